@@ -1,0 +1,55 @@
+#include "engine/loop/Runtime.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options) : m_options(options) {
+    if (g_current) throw std::logic_error("an engine runtime already exists");
+    g_current = this;
+}
+
+Runtime::~Runtime() { g_current = nullptr; }
+
+Runtime& Runtime::Get() {
+    if (!g_current) throw std::logic_error("no engine runtime exists");
+    return *g_current;
+}
+
+bool Runtime::Exists() { return g_current != nullptr; }
+
+void Runtime::Frame() {
+    if (m_options.fixedFrameTime) return Frame(*m_options.fixedFrameTime);
+    const auto now = std::chrono::steady_clock::now();
+    const float elapsed = m_lastFrame ? std::chrono::duration<float>(now - *m_lastFrame).count() : 0.0f;
+    m_lastFrame = now;
+    // A debugger pause or a long load must not turn into one giant step.
+    Frame(elapsed > 0.1f ? 0.1f : elapsed);
+}
+
+void Runtime::Frame(float realSeconds) {
+    m_time.Advance(realSeconds);
+    m_input.Poll(m_time.RealTime());
+    m_world.RunStartHooks();
+    for (int steps = m_time.TakeFixedSteps(); steps > 0; --steps) {
+        m_world.RunPhysicsStepHooks();
+        m_physics.Step(m_time.FixedDelta());
+    }
+    m_world.RunFrameHooks();
+    m_routines.ResumeFrameWaits();
+    m_world.RunAfterFrameHooks();
+    m_render->Render(m_world);
+    m_routines.ResumeEndOfFrameWaits();
+    m_world.ProcessDestroys();
+    m_scenes.Advance();
+}
+
+void Runtime::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+
+struct RuntimeOptions {
+    // Headless runs use a fixed frame time so that a run repeats to the frame.
+    std::optional<float> fixedFrameTime;
+};
+
+// The engine of one run: its clocks, objects, routines, physics, input, scenes and renderer,
+// and the frame loop that drives them in a fixed order. One exists at a time.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Get();
+    static bool Exists();
+
+    Time& GetTime() { return m_time; }
+    RoutineScheduler& GetRoutines() { return m_routines; }
+    PhysicsWorld& GetPhysics() { return m_physics; }
+    World& GetWorld() { return m_world; }
+    Input& GetInput() { return m_input; }
+    SceneManager& GetScenes() { return m_scenes; }
+    void SetRenderBackend(std::unique_ptr<RenderBackend> backend) { m_render = std::move(backend); }
+
+    // One frame, lasting the fixed frame time, or the real time since the previous frame.
+    void Frame();
+    void Frame(float realSeconds);
+    void RunFrames(int count);
+
+private:
+    RuntimeOptions m_options;
+    Time m_time;
+    RoutineScheduler m_routines{m_time};
+    PhysicsWorld m_physics;
+    World m_world{m_routines, m_time};
+    Input m_input;
+    SceneManager m_scenes;
+    std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();
+    std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
+};
+
+}  // namespace Engine

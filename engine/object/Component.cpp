@@ -1,0 +1,63 @@
+#include "engine/object/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+std::string Component::TypeName() const {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
+
+const std::string& Component::ObjectName() const { return m_owner->Name(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    m_owner->GetWorld().OnComponentEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner->ActiveInHierarchy(); }
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!m_owner->ActiveInHierarchy()) {
+        Log::Get().Warning("[Routine] '" + m_owner->Name() + "' is inactive; its " + TypeName() +
+                           " cannot start a routine.");
+        return 0;
+    }
+    return m_owner->GetWorld().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { m_owner->GetWorld().Routines().Stop(id); }
+
+void Component::StopAllRoutines() { m_owner->GetWorld().Routines().StopAllOwnedBy(*this); }
+
+namespace {
+Routine CallLater(float seconds, std::function<void()> fn) {
+    co_await WaitSeconds{seconds};
+    fn();
+}
+}  // namespace
+
+RoutineId Component::CallAfter(float seconds, std::function<void()> fn) {
+    return StartRoutine(CallLater(seconds, std::move(fn)));
+}
+
+}  // namespace Engine

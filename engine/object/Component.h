@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/object/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// Behaviour attached to a scene object. The world calls the lifecycle hooks in the frame
+// order; a derived class overrides only the hooks it needs.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& GetSceneObject() const { return *m_owner; }
+    Transform& GetTransform() const;
+    // The owning object's name: components answer to their object's name, as in the content files.
+    const std::string& ObjectName() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return m_started; }
+
+    // Runs the routine until its first wait; it then resumes in the frame loop until it ends,
+    // it is stopped, or this component's object is deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Runs fn once `seconds` of game time have passed, unless this component stops first.
+    RoutineId CallAfter(float seconds, std::function<void()> fn);
+
+    // Creation hook: once, when the object is first active (at creation or when its scene loads).
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+    // The class name without namespaces ("Runner", "BoxCollider"), as content files name it.
+    std::string TypeName() const;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    SceneObject* m_owner = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_started = false;
+    bool m_enabledHookRan = false;  // when-enabled ran without a matching when-disabled
+    int m_liveRoutines = 0;
+};
+
+}  // namespace Engine

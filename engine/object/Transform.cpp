@@ -1,0 +1,128 @@
+#include "engine/object/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/object/SceneObject.h"
+
+namespace Engine {
+
+glm::quat Transform::FromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 Transform::ToEuler(const glm::quat& q) {
+    // Inverse of FromEuler (Y * X * Z): read the rotation matrix.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i)
+        if (deg[i] < 0.0f) deg[i] += 360.0f;
+    return deg;
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(m_localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = FromEuler(degrees); }
+
+glm::mat4 Transform::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                      glm::scale(glm::mat4(1.0f), m_localScale);
+    return m_parent ? m_parent->LocalToWorld() * local : local;
+}
+
+glm::vec3 Transform::Position() const {
+    return m_parent ? glm::vec3(m_parent->LocalToWorld() * glm::vec4(m_localPosition, 1.0f)) : m_localPosition;
+}
+
+glm::quat Transform::Rotation() const {
+    return m_parent ? glm::normalize(m_parent->Rotation() * m_localRotation) : m_localRotation;
+}
+
+glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+
+glm::vec3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+
+void Transform::SetPosition(const glm::vec3& worldPosition) {
+    m_localPosition = m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+}
+
+void Transform::SetRotation(const glm::quat& worldRotation) {
+    m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * worldRotation : worldRotation);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    const glm::vec3 dir = worldTarget - Position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+    return glm::inverse(Rotation()) * world;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+    for (Transform* child : m_children)
+        if (child->Owner().Name() == childName) return child;
+    return nullptr;
+}
+
+std::size_t Transform::SiblingIndex() const {
+    if (!m_parent) return 0;
+    const auto& siblings = m_parent->m_children;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent) return;
+    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    const glm::vec3 worldPos = Position();
+    const glm::quat worldRot = Rotation();
+    const glm::vec3 worldScale = LossyScale();
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    m_parent = parent;
+    if (m_parent) m_parent->m_children.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const glm::vec3 parentScale = m_parent ? m_parent->LossyScale() : glm::vec3(1.0f);
+        m_localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+    }
+    m_owner->OnParentChanged();
+}
+
+}  // namespace Engine

@@ -1,0 +1,246 @@
+#include "engine/object/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace Engine {
+
+World::World(RoutineScheduler& routines, const Time& time) : m_routines(routines), m_time(time) {}
+
+World::~World() {
+    // Tear down without hooks: the world is going away, not the game's objects one by one.
+    m_routines.StopAll();
+    for (auto& object : m_objects) object->m_transform.SetParent(nullptr, false);
+    m_objects.clear();
+}
+
+void World::Invoke(Component& component, void (Component::*hook)(), const char* where) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& e) {
+        Log::Get().Exception(e.what(), std::string("in ") + component.TypeName() + "." + where + " of '" +
+                                           component.ObjectName() + "'");
+    }
+}
+
+SceneObject& World::CreateDormant(std::string name, Transform* parent, Scene* scene) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *object;
+    ref.m_scene = parent ? parent->Owner().m_scene : scene;
+    m_objects.push_back(std::move(object));
+    if (parent) ref.m_transform.SetParent(parent, false);
+    return ref;
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent, Scene* scene) {
+    SceneObject& object = CreateDormant(std::move(name), parent, scene);
+    Awaken(object);
+    return object;
+}
+
+void World::Awaken(SceneObject& root) {
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        object->m_awake = true;
+        for (Transform* child : object->m_transform.Children()) stack.push_back(&child->Owner());
+    }
+    root.RefreshActive();
+}
+
+void World::OnBecameActive(SceneObject& object) {
+    // Components added by these hooks wake through OnComponentAdded, so walk by index.
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        if (!component.m_created) {
+            component.m_created = true;
+            Invoke(component, &Component::OnCreated, "OnCreated");
+        }
+        if (!object.m_activeInHierarchy) return;  // a hook deactivated the object
+        if (component.m_enabled && !component.m_enabledHookRan) {
+            component.m_enabledHookRan = true;
+            Invoke(component, &Component::OnEnabled, "OnEnabled");
+        }
+    }
+}
+
+void World::OnBecameInactive(SceneObject& object) {
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& component = *object.m_components[i];
+        m_routines.StopAllOwnedBy(component);
+        if (component.m_enabledHookRan) {
+            component.m_enabledHookRan = false;
+            Invoke(component, &Component::OnDisabled, "OnDisabled");
+        }
+    }
+}
+
+void World::OnComponentAdded(Component& component) {
+    SceneObject& object = *component.m_owner;
+    if (!object.m_activeInHierarchy) return;
+    component.m_created = true;
+    Invoke(component, &Component::OnCreated, "OnCreated");
+    if (object.m_activeInHierarchy && component.m_enabled && !component.m_enabledHookRan) {
+        component.m_enabledHookRan = true;
+        Invoke(component, &Component::OnEnabled, "OnEnabled");
+    }
+}
+
+void World::OnComponentEnabledChanged(Component& component) {
+    if (!component.m_owner->m_activeInHierarchy || !component.m_created) return;
+    if (component.m_enabled && !component.m_enabledHookRan) {
+        component.m_enabledHookRan = true;
+        Invoke(component, &Component::OnEnabled, "OnEnabled");
+    } else if (!component.m_enabled && component.m_enabledHookRan) {
+        component.m_enabledHookRan = false;
+        Invoke(component, &Component::OnDisabled, "OnDisabled");
+    }
+}
+
+template <class Hook>
+void World::ForEachLiveComponent(Hook&& hook) {
+    // Objects created during the pass wait for the next frame; destroys are deferred, so the
+    // vector only grows while we walk it.
+    const std::size_t objectCount = m_objects.size();
+    for (std::size_t i = 0; i < objectCount; ++i) {
+        SceneObject& object = *m_objects[i];
+        if (!object.m_activeInHierarchy) continue;
+        const std::size_t componentCount = object.m_components.size();
+        for (std::size_t c = 0; c < componentCount && object.m_activeInHierarchy; ++c) {
+            Component& component = *object.m_components[c];
+            if (component.m_enabled && component.m_created) hook(component);
+        }
+    }
+}
+
+void World::RunStartHooks() {
+    ForEachLiveComponent([](Component& component) {
+        if (component.m_started) return;
+        component.m_started = true;
+        Invoke(component, &Component::OnStart, "OnStart");
+    });
+}
+
+void World::RunPhysicsStepHooks() {
+    ForEachLiveComponent([](Component& component) {
+        if (component.m_started) Invoke(component, &Component::OnPhysicsStep, "OnPhysicsStep");
+    });
+}
+
+void World::RunFrameHooks() {
+    ForEachLiveComponent([](Component& component) {
+        if (component.m_started) Invoke(component, &Component::OnFrame, "OnFrame");
+    });
+}
+
+void World::RunAfterFrameHooks() {
+    ForEachLiveComponent([](Component& component) {
+        if (component.m_started) Invoke(component, &Component::OnAfterFrame, "OnAfterFrame");
+    });
+}
+
+void World::Destroy(Object& target, float delay) {
+    if (auto* object = dynamic_cast<SceneObject*>(&target); object && delay <= 0.0f) object->m_destroyPending = true;
+    m_pendingDestroys.push_back({Handle<Object>(target), m_time.GameTime() + std::max(0.0f, delay)});
+}
+
+void World::ProcessDestroys() {
+    // Destroy hooks may destroy more; keep going until nothing due is left.
+    for (bool again = true; again;) {
+        again = false;
+        const double now = m_time.GameTime();
+        std::vector<Handle<Object>> due;
+        std::erase_if(m_pendingDestroys, [&](const PendingDestroy& pending) {
+            if (!pending.target) return true;
+            if (pending.dueAt > now + 1e-9) return false;
+            due.push_back(pending.target);
+            return true;
+        });
+        for (auto& target : due) {
+            Object* object = target.Get();
+            if (!object) continue;
+            again = true;
+            if (auto* sceneObject = dynamic_cast<SceneObject*>(object))
+                DestroyNow(*sceneObject);
+            else if (auto* component = dynamic_cast<Component*>(object))
+                DestroyComponentNow(*component);
+        }
+    }
+}
+
+void World::TearDown(SceneObject& object) {
+    for (Transform* child : object.m_transform.Children()) TearDown(child->Owner());
+    for (auto& component : object.m_components) {
+        m_routines.StopAllOwnedBy(*component);
+        if (component->m_enabledHookRan) {
+            component->m_enabledHookRan = false;
+            Invoke(*component, &Component::OnDisabled, "OnDisabled");
+        }
+    }
+    for (auto& component : object.m_components)
+        if (component->m_created) Invoke(*component, &Component::OnDestroyed, "OnDestroyed");
+    object.m_activeInHierarchy = false;
+}
+
+void World::DestroyNow(SceneObject& root) {
+    TearDown(root);
+    root.m_transform.SetParent(nullptr, false);
+    std::vector<SceneObject*> doomed{&root};
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        doomed[i]->m_dead = true;
+        for (Transform* child : doomed[i]->m_transform.Children()) doomed.push_back(&child->Owner());
+    }
+    std::erase_if(m_objects, [](const auto& object) { return object->m_dead; });
+}
+
+void World::DestroyComponentNow(Component& component) {
+    m_routines.StopAllOwnedBy(component);
+    if (component.m_enabledHookRan) {
+        component.m_enabledHookRan = false;
+        Invoke(component, &Component::OnDisabled, "OnDisabled");
+    }
+    if (component.m_created) Invoke(component, &Component::OnDestroyed, "OnDestroyed");
+    auto& list = component.m_owner->m_components;
+    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+}
+
+SceneObject* World::FindByName(const std::string& name) const {
+    for (const auto& object : m_objects)
+        if (Findable(*object, false) && object->Name() == name) return object.get();
+    return nullptr;
+}
+
+SceneObject* World::FindWithTag(const std::string& tag) const {
+    for (const auto& object : m_objects)
+        if (Findable(*object, false) && object->Tag() == tag) return object.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (const auto& object : m_objects)
+        if (Findable(*object, false) && object->Tag() == tag) out.push_back(object.get());
+    return out;
+}
+
+std::vector<SceneObject*> World::ObjectsOf(const Scene* scene) const {
+    std::vector<SceneObject*> out;
+    for (const auto& object : m_objects)
+        if (object->m_scene == scene) out.push_back(object.get());
+    return out;
+}
+
+std::vector<SceneObject*> World::RootsOf(const Scene* scene) const {
+    std::vector<SceneObject*> out;
+    for (const auto& object : m_objects)
+        if (object->m_scene == scene && !object->m_transform.Parent()) out.push_back(object.get());
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/handle/Handle.h"
+#include "engine/object/SceneObject.h"
+
+namespace Engine {
+
+class RoutineScheduler;
+class Time;
+class Scene;
+
+// Owns every scene object and runs their lifecycle hooks in the frame order.
+class World {
+public:
+    World(RoutineScheduler& routines, const Time& time);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    RoutineScheduler& Routines() const { return m_routines; }
+
+    // A new, empty, active object, awake at once (its components wake as they are added).
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // An object for a loader to fill in: no hook runs until Awaken is called on its root.
+    SceneObject& CreateDormant(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // Hands a fully built hierarchy to the lifecycle: creation and when-enabled hooks run for
+    // every active object in it.
+    void Awaken(SceneObject& root);
+
+    // Deferred to the end of the frame, or until `delay` seconds of game time have passed.
+    // Destroying an object takes its children and components along.
+    void Destroy(Object& target, float delay = 0.0f);
+    // Immediately; only for the end-of-frame phase (scene unloads) and teardown.
+    void DestroyNow(SceneObject& root);
+
+    // Frame phases.
+    void RunStartHooks();
+    void RunPhysicsStepHooks();
+    void RunFrameHooks();
+    void RunAfterFrameHooks();
+    void ProcessDestroys();
+
+    // Catches what a hook throws and logs it as an exception; the frame goes on.
+    static void Invoke(Component& component, void (Component::*hook)(), const char* where);
+
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        for (const auto& object : m_objects) {
+            if (!Findable(*object, includeInactive)) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& object : m_objects) {
+            if (!Findable(*object, includeInactive)) continue;
+            for (T* found : object->GetComponents<T>()) out.push_back(found);
+        }
+        return out;
+    }
+    SceneObject* FindByName(const std::string& name) const;
+    SceneObject* FindWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> ObjectsOf(const Scene* scene) const;
+    std::vector<SceneObject*> RootsOf(const Scene* scene) const;
+
+    std::size_t ObjectCount() const { return m_objects.size(); }
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return m_objects; }
+
+    // Called by SceneObject when its active state in the hierarchy changes.
+    void OnBecameActive(SceneObject& object);
+    void OnBecameInactive(SceneObject& object);
+    void OnComponentAdded(Component& component);
+    void OnComponentEnabledChanged(Component& component);
+
+private:
+    struct PendingDestroy {
+        Handle<Object> target;
+        double dueAt;
+    };
+    static bool Findable(const SceneObject& object, bool includeInactive) {
+        return object.m_awake && !object.m_destroyPending && (includeInactive || object.m_activeInHierarchy);
+    }
+    template <class Hook>
+    void ForEachLiveComponent(Hook&& hook);
+    void DestroyComponentNow(Component& component);
+    void TearDown(SceneObject& object);
+
+    RoutineScheduler& m_routines;
+    const Time& m_time;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<PendingDestroy> m_pendingDestroys;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/handle/Handle.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+
+class Component;
+class Time;
+
+enum class WaitKind : std::uint8_t { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, While };
+
+// One started routine and the wait its innermost nested routine is suspended on.
+struct RoutineTask {
+    RoutineId id = 0;
+    Handle<Component> owner;
+    Component* ownerRaw = nullptr;  // for bookkeeping only; never dereferenced once the handle is null
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    WaitKind wait = WaitKind::None;
+    double resumeAt = 0.0;
+    std::function<bool()> condition;
+    std::uint64_t registeredFrame = 0;
+    std::uint64_t registeredPass = 0;
+    bool running = false;
+    bool stopped = false;
+};
+
+// Resumes the routines of a world in the frame loop's two routine passes.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Time& time) : m_time(time) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineId Start(Component& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAllOwnedBy(Component& owner);
+    void StopAll();
+
+    // Pass after the per-frame hooks: next-frame, seconds and condition waits.
+    void ResumeFrameWaits();
+    // Pass after rendering: end-of-frame waits.
+    void ResumeEndOfFrameWaits();
+
+    std::size_t LiveCount() const;
+
+    // Called by the waits: records what the running routine now waits for.
+    static void Register(WaitKind kind, std::coroutine_handle<> leaf, double seconds,
+                         std::function<bool()> condition);
+
+private:
+    void Resume(RoutineTask& task);
+    void Finish(RoutineTask& task);
+    void Compact();
+
+    const Time& m_time;
+    std::vector<std::unique_ptr<RoutineTask>> m_tasks;
+    RoutineId m_nextId = 1;
+    std::uint64_t m_pass = 1;
+    bool m_needsCompact = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#include "support/TestWorld.h"
+
+namespace Testing {
+
+TestWorld::TestWorld(float frameTime) : m_runtime(Engine::RuntimeOptions{frameTime}) {
+    Engine::Log::Get().SetPrinting(false);
+    m_listener = Engine::Log::Get().Subscribe([this](const std::string& message, const std::string&,
+                                                     Engine::LogLevel level) {
+        m_lines.push_back(std::string(Engine::ToString(level)) + ": " + message);
+    });
+}
+
+TestWorld::~TestWorld() {
+    Engine::Log::Get().Unsubscribe(m_listener);
+    Engine::Log::Get().SetPrinting(true);
+}
+
+bool TestWorld::Logged(const std::string& fragment) const {
+    for (const auto& line : m_lines)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace Testing
