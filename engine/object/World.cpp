@@ -158,7 +158,7 @@ void World::ProcessDestroys() {
         std::vector<Handle<Object>> due;
         std::erase_if(m_pendingDestroys, [&](const PendingDestroy& pending) {
             if (!pending.target) return true;
-            if (pending.dueAt > now + 1e-9) return false;
+            if (pending.dueAt > now + 1e-5) return false;  // float frame times: see the routine waits
             due.push_back(pending.target);
             return true;
         });
@@ -175,7 +175,6 @@ void World::ProcessDestroys() {
 }
 
 void World::TearDown(SceneObject& object) {
-    for (Transform* child : object.m_transform.Children()) TearDown(child->Owner());
     for (auto& component : object.m_components) {
         m_routines.StopAllOwnedBy(*component);
         if (component->m_enabledHookRan) {
@@ -186,6 +185,7 @@ void World::TearDown(SceneObject& object) {
     for (auto& component : object.m_components)
         if (component->m_created) Invoke(*component, &Component::OnDestroyed, "OnDestroyed");
     object.m_activeInHierarchy = false;
+    for (Transform* child : object.m_transform.Children()) TearDown(child->Owner());
 }
 
 void World::DestroyNow(SceneObject& root) {

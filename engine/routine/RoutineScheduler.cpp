@@ -13,7 +13,8 @@ namespace {
 // sees its own coroutine) can tell the scheduler what it waits for.
 thread_local RoutineScheduler* t_scheduler = nullptr;
 thread_local RoutineTask* t_task = nullptr;
-constexpr double kTimeTolerance = 1e-9;
+// Frame times are floats; without a tolerance a wait of 0.1 s at 0.02 s frames would slip a frame.
+constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }

@@ -1,20 +1,234 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/handle/Handle.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using namespace Engine;
 
-TEST(Routine, Smoke) {
-    Testing::TestWorld world;
-    struct C : Component {};
-    auto& c = world.Create("a").AddComponent<C>();
+struct Host : Component {};
+
+class RoutineTest : public ::testing::Test {
+public:
+    Testing::TestWorld world;  // fixed frames of 0.02 s
+    Host& host = world.Create("host").AddComponent<Host>();
+    std::vector<std::string> journal;
+
+    std::uint64_t Frame() { return world.Runtime().GetTime().FrameCount(); }
+    void Note(const std::string& what) { journal.push_back(what + "@" + std::to_string(Frame())); }
+};
+
+TEST(RoutineWaits, SecondsWaitResumesOnTheFirstFrameAtWhichGameTimeAdvancedThatMuch) {
+    struct Case {
+        float seconds;
+        std::uint64_t resumeFrame;  // started before frame 1
+    };
+    const Case cases[] = {{0.0f, 1}, {-1.0f, 1}, {0.02f, 1}, {0.1f, 5}, {0.11f, 6}, {1.0f, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Testing::TestWorld local;
+        Host& h = local.Create("h").AddComponent<Host>();
+        std::uint64_t resumedAt = 0;
+        h.StartRoutine([](float s, Testing::TestWorld& w, std::uint64_t& out) -> Routine {
+            co_await WaitSeconds{s};
+            out = w.Runtime().GetTime().FrameCount();
+        }(c.seconds, local, resumedAt));
+        local.Frames(60);
+        EXPECT_EQ(resumedAt, c.resumeFrame);
+    }
+}
+
+TEST_F(RoutineTest, RealTimeWaitIgnoresTheTimeScale) {
+    world.Runtime().GetTime().SetTimeScale(0.0f);
+    bool game = false, real = false;
+    host.StartRoutine([](bool& done) -> Routine {
+        co_await WaitSeconds{0.1f};
+        done = true;
+    }(game));
+    host.StartRoutine([](bool& done) -> Routine {
+        co_await WaitRealSeconds{0.1f};
+        done = true;
+    }(real));
+    world.Frames(10);
+    EXPECT_TRUE(real);
+    EXPECT_FALSE(game) << "game time stands still at time scale 0";
+}
+
+TEST_F(RoutineTest, NextFrameFromAFrameHookResumesInTheFollowingFrame) {
+    struct Starter : Component {
+        RoutineTest* test;
+        bool started = false;
+        void OnFrame() override {
+            if (started) return;
+            started = true;
+            test->Note("frame-hook");
+            StartRoutine(Body());
+        }
+        Routine Body() {
+            co_await NextFrame{};
+            test->Note("resumed");
+        }
+    };
+    world.Create("s").AddComponent<Starter>().test = this;
+    world.Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame-hook@1", "resumed@2"}));
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitResumesAfterRenderingInTheSameFrame) {
+    struct LateHook : Component {
+        RoutineTest* test;
+        void OnAfterFrame() override { test->Note("after-frame"); }
+    };
+    world.Create("late").AddComponent<LateHook>().test = this;
+    host.StartRoutine([](RoutineTest& t) -> Routine {
+        co_await NextFrame{};
+        t.Note("frame-wait");
+        co_await EndOfFrame{};
+        t.Note("end-of-frame");
+        co_await EndOfFrame{};
+        t.Note("end-of-frame");
+    }(*this));
+    world.Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame-wait@1", "after-frame@1", "end-of-frame@1", "after-frame@2",
+                                                 "end-of-frame@2", "after-frame@3"}))
+        << "frame waits resume before the after-frame hooks, end-of-frame waits after them";
+}
+
+TEST_F(RoutineTest, ConditionWaitsAreTestedEachFrameFromTheNextFrameOn) {
+    int counter = 0;
+    bool untilDone = false, whileDone = false;
+    host.StartRoutine([](int& c, bool& done) -> Routine {
+        co_await WaitUntil{[&c] { return c >= 3; }};
+        done = true;
+    }(counter, untilDone));
+    host.StartRoutine([](int& c, bool& done) -> Routine {
+        co_await WaitWhile{[&c] { return c < 2; }};
+        done = true;
+    }(counter, whileDone));
+    for (int frame = 1; frame <= 4; ++frame) {
+        ++counter;
+        world.Frames(1);
+        EXPECT_EQ(whileDone, counter >= 2) << "frame " << frame;
+        EXPECT_EQ(untilDone, counter >= 3) << "frame " << frame;
+    }
+}
+
+Routine Inner(RoutineTest& t, int& steps) {
+    t.Note("inner-begin");
+    co_await WaitSeconds{0.04f};
+    ++steps;
+    t.Note("inner-end");
+}
+
+TEST_F(RoutineTest, NestedRoutineResumesItsParentWhenItEnds) {
     int steps = 0;
-    c.StartRoutine([](int& s) -> Routine { ++s; co_await NextFrame{}; ++s; }(steps));
-    EXPECT_EQ(steps, 1);
-    world.Frames(1);
+    host.StartRoutine([](RoutineTest& t, int& s) -> Routine {
+        t.Note("outer-begin");
+        co_await Inner(t, s);
+        t.Note("outer-after");
+        co_await Inner(t, s);
+        t.Note("outer-end");
+    }(*this, steps));
+    world.Frames(5);
     EXPECT_EQ(steps, 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"outer-begin@0", "inner-begin@0", "inner-end@2", "outer-after@2",
+                                                 "inner-begin@2", "inner-end@4", "outer-end@4"}));
+    EXPECT_EQ(world.Runtime().GetRoutines().LiveCount(), 0u);
+}
+
+TEST(RoutineOwnership, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyedAndNeverResumeAfter) {
+    struct Case {
+        const char* name;
+        void (*end)(Testing::TestWorld&, SceneObject&);
+    };
+    const Case cases[] = {
+        {"deactivated", [](Testing::TestWorld&, SceneObject& o) { o.SetActive(false); }},
+        {"destroyed", [](Testing::TestWorld& w, SceneObject& o) { w.World().Destroy(o); }},
+        {"parent destroyed",
+         [](Testing::TestWorld& w, SceneObject& o) { w.World().Destroy(o.GetTransform().Parent()->Owner()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld local;
+        SceneObject& parent = local.Create("parent");
+        SceneObject& object = local.Create("child", &parent.GetTransform());
+        Host& h = object.AddComponent<Host>();
+        int ticks = 0;
+        h.StartRoutine([](int& t) -> Routine {
+            for (;;) {
+                ++t;
+                co_await NextFrame{};
+            }
+        }(ticks));
+        local.Frames(2);
+        EXPECT_EQ(ticks, 3);
+        c.end(local, object);
+        local.Frames(3);
+        EXPECT_LE(ticks, 4) << "at most the frame of the destroy itself";
+        const int frozen = ticks;
+        if (object.ActiveSelf() == false) object.SetActive(true);
+        local.Frames(3);
+        EXPECT_EQ(ticks, frozen) << "a stopped routine is gone, not paused";
+        EXPECT_EQ(local.Runtime().GetRoutines().LiveCount(), 0u);
+    }
+}
+
+TEST_F(RoutineTest, StopRoutineEndsOnlyThatOne) {
+    int a = 0, b = 0;
+    auto loop = [](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_await NextFrame{};
+        }
+    };
+    RoutineId first = host.StartRoutine(loop(a));
+    host.StartRoutine(loop(b));
+    world.Frames(1);
+    host.StopRoutine(first);
+    world.Frames(2);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 4);
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfOrDeactivateItsOwnObject) {
+    int after = 0;
+    host.StartRoutine([](Host& h, int& n) -> Routine {
+        co_await NextFrame{};
+        h.GetSceneObject().SetActive(false);
+        co_await NextFrame{};
+        ++n;
+    }(host, after));
+    world.Frames(3);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(world.Runtime().GetRoutines().LiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, CallAfterRunsOnceWhenItsTimeComesUnlessTheOwnerStops) {
+    int calls = 0;
+    host.CallAfter(0.06f, [&calls] { ++calls; });
+    world.Frames(2);
+    EXPECT_EQ(calls, 0);
+    world.Frames(5);
+    EXPECT_EQ(calls, 1);
+
+    host.CallAfter(0.02f, [&calls] { ++calls; });
+    host.GetSceneObject().SetActive(false);
+    world.Frames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLogged) {
+    host.StartRoutine([]() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    }());
+    world.Frames(2);
+    EXPECT_TRUE(world.Logged("exception: routine failed"));
+    EXPECT_EQ(world.Runtime().GetRoutines().LiveCount(), 0u);
 }
 
 }  // namespace

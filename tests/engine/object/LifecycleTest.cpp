@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/handle/Handle.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Engine;
+
+// Writes every hook it receives into a shared journal, tagged with its object's name.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>& journal) : m_journal(journal) {}
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+private:
+    void Note(const char* hook) { m_journal.push_back(ObjectName() + ":" + hook); }
+    std::vector<std::string>& m_journal;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    Testing::TestWorld world;
+    std::vector<std::string> journal;
+
+    Recorder& MakeRecorder(const std::string& name, Transform* parent = nullptr) {
+        return world.Create(name, parent).AddComponent<Recorder>(journal);
+    }
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstFrame) {
+    MakeRecorder("a");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:created", "a:enabled"}));
+    world.Frames(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:start", "a:frame", "a:frame"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingDisablesComponentsOfTheWholeHierarchyAndReactivatingEnables) {
+    Recorder& parent = MakeRecorder("parent");
+    MakeRecorder("child", &parent.GetTransform());
+    world.Frames(1);
+    Take();
+
+    parent.GetSceneObject().SetActive(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent:disabled", "child:disabled"}));
+    world.Frames(1);
+    EXPECT_TRUE(Take().empty()) << "inactive objects get no per-frame hook";
+
+    parent.GetSceneObject().SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent:enabled", "child:enabled", "parent:frame", "child:frame"}))
+        << "start does not run again, creation does not run again";
+}
+
+TEST_F(LifecycleTest, ObjectCreatedInactiveRunsItsCreationHookWhenFirstActivated) {
+    SceneObject& object = world.World().CreateDormant("late");
+    object.SetActive(false);
+    object.AddComponent<Recorder>(journal);
+    world.World().Awaken(object);
+    EXPECT_TRUE(Take().empty());
+    object.SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late:created", "late:enabled"}));
+}
+
+TEST_F(LifecycleTest, DisablingOneComponentSkipsOnlyItsHooks) {
+    Recorder& a = MakeRecorder("a");
+    world.Frames(1);
+    Take();
+    a.SetEnabled(false);
+    world.Frames(1);
+    a.SetEnabled(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:disabled", "a:enabled"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildrenAlong) {
+    Recorder& parent = MakeRecorder("parent");
+    Recorder& child = MakeRecorder("child", &parent.GetTransform());
+    Handle<SceneObject> parentObject(parent.GetSceneObject());
+    Handle<SceneObject> childObject(child.GetSceneObject());
+    Handle<Recorder> childComponent(child);
+    Handle<Component> childAsBase(child);
+    world.Frames(1);
+    Take();
+
+    world.World().Destroy(parent.GetSceneObject());
+    EXPECT_TRUE(parentObject) << "still alive until the frame ends";
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent:frame", "child:frame", "parent:disabled",
+                                                "parent:destroyed", "child:disabled", "child:destroyed"}));
+    EXPECT_FALSE(parentObject);
+    EXPECT_FALSE(childObject);
+    EXPECT_FALSE(childComponent);
+    EXPECT_FALSE(childAsBase);
+    EXPECT_TRUE(childComponent == nullptr);
+    EXPECT_EQ(world.World().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
+    Recorder& a = MakeRecorder("a");
+    Handle<Recorder> handle(a);
+    world.World().Destroy(a.GetSceneObject(), 0.1f);
+    world.Frames(4);  // 0.08 s
+    EXPECT_TRUE(handle);
+    world.Frames(1);  // 0.10 s
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    Recorder& a = MakeRecorder("a");
+    Handle<Recorder> component(a);
+    Handle<SceneObject> object(a.GetSceneObject());
+    world.World().Destroy(a);
+    world.Frames(1);
+    EXPECT_FALSE(component);
+    EXPECT_TRUE(object);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void OnFrame() override { throw std::runtime_error("boom"); }
+    };
+    world.Create("bad").AddComponent<Thrower>();
+    MakeRecorder("good");
+    world.Frames(1);
+    EXPECT_TRUE(world.Logged("exception: boom"));
+    EXPECT_EQ(Take().back(), "good:frame");
+}
+
+TEST(Find, FindsActiveComponentsUnlessAskedForInactiveOnes) {
+    Testing::TestWorld world;
+    struct Marker : Component {};
+    SceneObject& hidden = world.Create("hidden");
+    Marker& hiddenMarker = hidden.AddComponent<Marker>();
+    hidden.SetActive(false);
+    EXPECT_EQ(world.World().FindFirst<Marker>(), nullptr);
+    EXPECT_EQ(world.World().FindFirst<Marker>(true), &hiddenMarker);
+    Marker& shown = world.Create("shown").AddComponent<Marker>();
+    EXPECT_EQ(world.World().FindFirst<Marker>(), &shown);
+    world.Create("tagged").SetTag("Player");
+    EXPECT_EQ(world.World().FindWithTag("Player")->Name(), "tagged");
+    EXPECT_EQ(world.World().FindByName("hidden"), nullptr);
+}
+
+}  // namespace
