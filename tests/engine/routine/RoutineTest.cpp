@@ -166,11 +166,12 @@ TEST(RoutineOwnership, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyedAndNev
         }(ticks));
         local.Frames(2);
         EXPECT_EQ(ticks, 3);
+        Handle<SceneObject> survivor(object);
         c.end(local, object);
         local.Frames(3);
         EXPECT_LE(ticks, 4) << "at most the frame of the destroy itself";
         const int frozen = ticks;
-        if (object.ActiveSelf() == false) object.SetActive(true);
+        if (survivor && !survivor->ActiveSelf()) survivor->SetActive(true);
         local.Frames(3);
         EXPECT_EQ(ticks, frozen) << "a stopped routine is gone, not paused";
         EXPECT_EQ(local.Runtime().GetRoutines().LiveCount(), 0u);
