@@ -9,3 +9,8 @@ find_package(Threads REQUIRED)
 add_library(mr_bullet INTERFACE)
 target_include_directories(mr_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(mr_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# cpp-httplib ships a compiled library whose header must see the same feature switches (TLS,
+# compression) it was built with; its pkg-config file carries them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -12,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/SdkServices.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ public:
     World& GetWorld() { return m_world; }
     Input& GetInput() { return m_input; }
     SceneManager& GetScenes() { return m_scenes; }
+    SdkServices& GetSdk() { return m_sdk; }
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend) { m_render = std::move(backend); }
 
     // One frame, lasting the fixed frame time, or the real time since the previous frame.
@@ -53,6 +55,7 @@ private:
     World m_world{m_routines, m_time};
     Input m_input;
     SceneManager m_scenes;
+    SdkServices m_sdk;
     std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
 };
