@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/core/data/PrettyValue.h"
+#include "game/core/utilities/Utilities.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace Utilities = Tarnel::Core::Utilities;
+using Tarnel::Core::Data::PrettyValue;
+
+TEST(ShortNumber, WholeNumbers) {
+    struct Case {
+        std::int64_t number;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {0, "0"},          {999, "999"},           {1000, "1K"},          {1500, "1.5K"},
+        {1250, "1.3K"},    {1234567, "1.2M"},      {999999, "1000K"},     {2000000000, "2B"},
+        {-2500, "-2500"},  {3'000'000'000'000, "3T"}, {7'500'000'000'000'000, "7.5Q"},
+        // Past the suffix table the last suffix is kept instead of failing.
+        {2'000'000'000'000'000'000, "2000Q"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utilities::GetPrettyValue(c.number), c.text) << c.number;
+}
+
+TEST(ShortNumber, FloatsDropDecimalsWithoutASuffix) {
+    struct Case {
+        float number;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {12.4f, "12"}, {0.0f, ""}, {2500.0f, "2.5K"}, {999.6f, "1000"}, {0.0001f, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utilities::GetPrettyValue(c.number), c.text) << c.number;
+}
+
+TEST(ShortNumber, PrettyValueSplitsNumberAndSuffix) {
+    struct Case {
+        std::int64_t number;
+        float value;
+        const char* prefix;
+    };
+    const std::vector<Case> cases{{999, 999.0f, ""}, {-5000, -5000.0f, ""}, {1500, 1.5f, "K"}, {1234567, 1.2f, "M"}};
+    for (const Case& c : cases) {
+        PrettyValue pretty(c.number);
+        EXPECT_FLOAT_EQ(pretty.m_Value(), c.value) << c.number;
+        EXPECT_EQ(pretty.m_Prefix(), c.prefix) << c.number;
+        EXPECT_EQ(pretty.m_PrettyValue(), Utilities::GetPrettyValue(c.number));
+    }
+}
+
+TEST(Percent, IsUnguardedAgainstAZeroTotal) {
+    EXPECT_FLOAT_EQ(Utilities::GetPercent(1, 4), 25.0f);
+    EXPECT_TRUE(std::isinf(Utilities::GetPercent(1, 0)));
+    EXPECT_TRUE(std::isnan(Utilities::GetPercent(0, 0)));
+}
+
+TEST(DelayedCall, RunsNoSoonerThanTheNextFrameOnItsOwnObject) {
+    Testing::TestWorld world;
+    int calls = 0;
+    Utilities::DelayedCall(0.0f, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(world.World().FindByName("Delayed Call_routine"), nullptr);
+    world.Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(world.World().FindByName("Delayed Call_routine"), nullptr);  // destroyed after the call
+    world.Frames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(DelayedCall, WaitsGameTimeInOrderAndOutlivesItsCaller) {
+    Testing::TestWorld world;  // 0.02 s frames
+    std::vector<int> order;
+    struct Caller : Engine::Component {};
+    auto& caller = world.Create("caller").AddComponent<Caller>();
+    Utilities::DelayedCall(0.09f, [&order] { order.push_back(1); });
+    Utilities::DelayedCall(0.0f, [&order] { order.push_back(0); });
+    world.World().Destroy(caller.GetSceneObject());
+    world.Frames(4);
+    EXPECT_EQ(order, std::vector<int>{0});
+    world.Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
