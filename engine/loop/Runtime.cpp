@@ -48,6 +48,14 @@ void Runtime::Frame(float realSeconds) {
     m_scenes.Advance();
 }
 
+std::uint64_t Runtime::NextSeed() {
+    // splitmix64: neighbouring counters give unrelated seeds.
+    std::uint64_t z = m_options.seed + ++m_seedsHandedOut * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 void Runtime::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }

@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/SdkServices.h"
@@ -19,6 +22,8 @@ namespace Engine {
 struct RuntimeOptions {
     // Headless runs use a fixed frame time so that a run repeats to the frame.
     std::optional<float> fixedFrameTime;
+    // Seeds every random stream the engine hands out, so that a seeded run repeats.
+    std::uint64_t seed = 0;
 };
 
 // The engine of one run: its clocks, objects, routines, physics, input, scenes and renderer,
@@ -41,6 +46,13 @@ public:
     SceneManager& GetScenes() { return m_scenes; }
     SdkServices& GetSdk() { return m_sdk; }
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend) { m_render = std::move(backend); }
+    RenderSettings& GetRenderSettings() { return m_renderSettings; }
+    AudioBackend& GetAudio() { return *m_audio; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend) { m_audio = std::move(backend); }
+
+    // A new seed for one random stream (a particle emitter's, say): derived from the run's
+    // seed and how many were handed out before, so streams differ but repeat run to run.
+    std::uint64_t NextSeed();
 
     // One frame, lasting the fixed frame time, or the real time since the previous frame.
     void Frame();
@@ -49,6 +61,9 @@ public:
 
 private:
     RuntimeOptions m_options;
+    std::uint64_t m_seedsHandedOut = 0;
+    // Before the world: sources still hold voices while the world tears down.
+    std::unique_ptr<AudioBackend> m_audio = std::make_unique<NullAudioBackend>();
     Time m_time;
     RoutineScheduler m_routines{m_time};
     PhysicsWorld m_physics;
@@ -57,6 +72,7 @@ private:
     SceneManager m_scenes;
     SdkServices m_sdk;
     std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();
+    RenderSettings m_renderSettings;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
 };
 

@@ -3,18 +3,20 @@
 namespace Engine {
 
 class World;
+class Camera;
 
-// Draws the world once a frame. The null backend draws nothing; the window's backend draws
-// with OpenGL.
+// Draws the world once a frame: every active camera in increasing depth, each framed by its
+// render listeners. A backend says how one camera draws; the order and the listeners are the
+// same headless and in a window, so the game behaves alike in both.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
-    virtual void Render(World& world) = 0;
-};
+    void Render(World& world);
 
-class NullRenderBackend final : public RenderBackend {
-public:
-    void Render(World&) override {}
+protected:
+    virtual void BeginFrame() {}
+    virtual void DrawCamera(World& world, Camera& camera) = 0;
+    virtual void EndFrame() {}
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 namespace Testing {
 
-TestWorld::TestWorld(float frameTime) : m_runtime(Engine::RuntimeOptions{frameTime}) {
+TestWorld::TestWorld(float frameTime, std::uint64_t seed) : m_runtime(Engine::RuntimeOptions{frameTime, seed}) {
     Engine::Log::Get().SetPrinting(false);
     m_listener = Engine::Log::Get().Subscribe([this](const std::string& message, const std::string&,
                                                      Engine::LogLevel level) {

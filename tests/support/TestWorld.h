@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace Testing {
 // A headless engine with a fixed frame time of 0.02 s (one physics step a frame).
 class TestWorld {
 public:
-    explicit TestWorld(float frameTime = 0.02f);
+    explicit TestWorld(float frameTime = 0.02f, std::uint64_t seed = 0);
     ~TestWorld();
 
     Engine::Runtime& Runtime() { return m_runtime; }
