@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/platform/LowMemory.h"
+
 namespace Engine {
 
 namespace {
@@ -34,6 +36,7 @@ void Runtime::Frame() {
 void Runtime::Frame(float realSeconds) {
     m_time.Advance(realSeconds);
     m_input.Poll(m_time.RealTime());
+    LowMemory::Get().DeliverRequested();
     m_world.RunStartHooks();
     for (int steps = m_time.TakeFixedSteps(); steps > 0; --steps) {
         m_world.RunPhysicsStepHooks();

@@ -11,6 +11,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Random.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -43,6 +44,7 @@ public:
     PhysicsWorld& GetPhysics() { return m_physics; }
     World& GetWorld() { return m_world; }
     Input& GetInput() { return m_input; }
+    Random& GetRandom() { return m_random; }
     SceneManager& GetScenes() { return m_scenes; }
     SdkServices& GetSdk() { return m_sdk; }
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend) { m_render = std::move(backend); }
@@ -69,6 +71,7 @@ private:
     PhysicsWorld m_physics;
     World m_world{m_routines, m_time};
     Input m_input;
+    Random m_random{m_options.seed};
     SceneManager m_scenes;
     SdkServices m_sdk;
     std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();

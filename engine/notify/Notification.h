@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// A list of listeners told in subscription order. Components subscribe when enabled and
+// unsubscribe with the returned id when disabled. A listener may subscribe or unsubscribe
+// (itself or others) while being told: those told are the ones subscribed when Raise began,
+// minus any unsubscribed since.
+template <class... Args>
+class Notification {
+public:
+    using Listener = std::function<void(Args...)>;
+    using ListenerId = std::size_t;
+
+    ListenerId Subscribe(Listener listener) {
+        const ListenerId id = m_nextId++;
+        m_listeners.push_back({id, std::move(listener)});
+        return id;
+    }
+    void Unsubscribe(ListenerId id) {
+        for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
+            if (it->id != id) continue;
+            m_listeners.erase(it);
+            return;
+        }
+    }
+    void UnsubscribeAll() { m_listeners.clear(); }
+    std::size_t ListenerCount() const { return m_listeners.size(); }
+
+    void Raise(Args... args) const {
+        if (m_listeners.empty()) return;
+        const auto snapshot = m_listeners;
+        for (const auto& entry : snapshot)
+            if (IsSubscribed(entry.id)) entry.listener(args...);
+    }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Listener listener;
+    };
+    bool IsSubscribed(ListenerId id) const {
+        for (const auto& entry : m_listeners)
+            if (entry.id == id) return true;
+        return false;
+    }
+    std::vector<Entry> m_listeners;
+    ListenerId m_nextId = 1;
+};
+
+}  // namespace Engine

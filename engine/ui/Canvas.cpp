@@ -1,0 +1,57 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/loop/Runtime.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflect/Registration.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectTransform.h"
+
+ENGINE_REGISTER_COMPONENT(Engine::Canvas)
+
+namespace Engine {
+
+namespace {
+
+void LayOut(SceneObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->RefreshSelf();
+    if (auto* grid = object.GetComponent<GridLayout>(); grid && grid->IsActiveAndEnabled()) grid->Layout();
+    for (Transform* child : object.GetTransform().Children()) LayOut(child->Owner());
+}
+
+}  // namespace
+
+bool Canvas::IsRoot() const {
+    Transform* parent = GetTransform().Parent();
+    return !parent || !parent->Owner().GetComponentInParent<Canvas>();
+}
+
+RectTransform* Canvas::Rect() const { return GetSceneObject().GetComponent<RectTransform>(); }
+
+float Canvas::ScaleFactor() const {
+    if (!IsScreenSpace()) return 1.0f;
+    const auto* scaler = GetSceneObject().GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->Enabled()) return 1.0f;
+    const Input& input = Runtime::Get().GetInput();
+    return scaler->ScaleFor(glm::vec2(input.ScreenSize()));
+}
+
+void Canvas::PlaceOnScreen() {
+    RectTransform* rect = Rect();
+    if (!rect || !IsScreenSpace() || !IsRoot()) return;
+    const glm::vec2 screen(Runtime::Get().GetInput().ScreenSize());
+    const float scale = ScaleFactor();
+    rect->m_SizeDelta = screen / scale;
+    rect->m_Pivot = glm::vec2(0.5f);
+    Transform& transform = GetTransform();
+    transform.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform.SetLocalScale({scale, scale, 1.0f});
+}
+
+void Canvas::UpdateLayout() {
+    PlaceOnScreen();
+    LayOut(GetSceneObject());
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/loop/Runtime.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+RectTransform* Graphic::Rect() const { return GetSceneObject().GetComponent<RectTransform>(); }
+
+Color Graphic::DrawColor() const {
+    return {m_Color.r * m_tint.r, m_Color.g * m_tint.g, m_Color.b * m_tint.b, m_Color.a * m_tint.a};
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (!useAlpha) target.a = m_tint.a;
+    if (m_fade != 0) StopRoutine(m_fade);
+    m_fade = 0;
+    if (duration <= 0.0f || !GetSceneObject().ActiveInHierarchy()) {
+        m_tint = target;
+        return;
+    }
+    m_fade = StartRoutine(Fade(m_tint, target, duration, ignoreTimeScale));
+}
+
+Routine Graphic::Fade(Color from, Color target, float duration, bool ignoreTimeScale) {
+    const Time& time = Runtime::Get().GetTime();
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        co_await NextFrame{};
+        elapsed += ignoreTimeScale ? time.UnscaledDelta() : time.Delta();
+        m_tint = Lerp(from, target, std::min(elapsed / duration, 1.0f));
+    }
+    m_fade = 0;
+}
+
+bool Graphic::Raycast(glm::vec2 screenPoint) {
+    RectTransform* rect = Rect();
+    return rect && rect->ScreenRect().Contains(screenPoint);
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/object/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+
+// The rectangle of a user-interface object, laid out inside its parent's rectangle. The anchors
+// are fractions of the parent's rectangle (min = max: a point, else a stretch); the pivot is the
+// fraction of the own rectangle that sits at the anchored position; the size delta is the size
+// beyond what the anchors span.
+//
+// The object's Transform carries the result: its local position is the pivot's place in the
+// parent, so under a screen-space canvas a UI object's world position is its pivot in screen
+// pixels. Code may move either: the anchored position, or the Transform (a world-space tween of
+// a UI image); the next layout folds a Transform move back into the anchored position.
+class RectTransform : public Component {
+public:
+    glm::vec2 m_AnchorMin{0.5f, 0.5f};
+    glm::vec2 m_AnchorMax{0.5f, 0.5f};
+    glm::vec2 m_AnchoredPosition{0.0f, 0.0f};
+    glm::vec2 m_SizeDelta{100.0f, 100.0f};
+    glm::vec2 m_Pivot{0.5f, 0.5f};
+
+    // The RectTransform of the parent object; null for a root (a canvas, or a stray rectangle).
+    RectTransform* ParentRect() const;
+    // Own size in own units. A root's size is its size delta.
+    glm::vec2 Size() const;
+    // The rectangle in own local space: the pivot is at the origin.
+    Rect LocalRect() const;
+    // Where the pivot rests in the parent's local space when the anchored position is zero.
+    glm::vec2 AnchorReference() const;
+
+    glm::vec2 AnchoredPosition();
+    void SetAnchoredPosition(glm::vec2 position);
+    void SetSizeWithCurrentAnchors(glm::vec2 size);
+
+    // The bounding rectangle of the four corners in world space: screen pixels under a
+    // screen-space canvas. Lays out the chain of parents first.
+    Rect ScreenRect();
+
+    // Lays out this rectangle and its parents, root first.
+    void Refresh();
+    // Lays out this rectangle alone, assuming its parent is current.
+    void RefreshSelf();
+
+    BOOST_DESCRIBE_CLASS(RectTransform, (Component), (m_AnchorMin, m_AnchorMax, m_AnchoredPosition, m_SizeDelta,
+                                                      m_Pivot), (), ())
+
+private:
+    bool m_placed = false;  // the Transform was written by a layout
+    glm::vec2 m_placedLocal{0.0f};
+    glm::vec2 m_placedAnchored{0.0f};
+    glm::vec2 m_placedReference{0.0f};
+};
+
+}  // namespace Engine

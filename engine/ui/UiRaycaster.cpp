@@ -1,0 +1,45 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+namespace {
+
+Graphic* TopMostIn(SceneObject& object, glm::vec2 point) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    const auto& children = object.GetTransform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Graphic* hit = TopMostIn((*it)->Owner(), point)) return hit;
+    const auto graphics = object.GetComponents<Graphic>();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (graphic->Enabled() && graphic->m_RaycastTarget && graphic->Raycast(point)) return graphic;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiRaycaster::CanvasesTopFirst(const World& world) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : world.FindAll<Canvas>())
+        if (canvas->Enabled() && canvas->IsScreenSpace() && canvas->IsRoot()) canvases.push_back(canvas);
+    // Among equal sorting orders the later canvas draws last, so it is on top.
+    std::reverse(canvases.begin(), canvases.end());
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->m_SortingOrder > b->m_SortingOrder; });
+    return canvases;
+}
+
+Graphic* UiRaycaster::Raycast(const World& world, glm::vec2 screenPoint) {
+    for (Canvas* canvas : CanvasesTopFirst(world))
+        if (Graphic* hit = TopMostIn(canvas->GetSceneObject(), screenPoint)) return hit;
+    return nullptr;
+}
+
+}  // namespace Engine
