@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/TemplateLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/World.h"
@@ -25,6 +28,8 @@ struct RuntimeOptions {
     std::optional<float> fixedFrameTime;
     // Seeds every random stream the engine hands out, so that a seeded run repeats.
     std::uint64_t seed = 0;
+    // The designer data: scenes/, templates/ and the asset folders live under it.
+    std::filesystem::path contentRoot = {};
 };
 
 // The engine of one run: its clocks, objects, routines, physics, input, scenes and renderer,
@@ -47,6 +52,8 @@ public:
     Random& GetRandom() { return m_random; }
     SceneManager& GetScenes() { return m_scenes; }
     SdkServices& GetSdk() { return m_sdk; }
+    AssetLibrary& GetAssets() { return m_assets; }
+    TemplateLibrary& GetTemplates() { return m_templates; }
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend) { m_render = std::move(backend); }
     RenderSettings& GetRenderSettings() { return m_renderSettings; }
     AudioBackend& GetAudio() { return *m_audio; }
@@ -66,6 +73,8 @@ private:
     std::uint64_t m_seedsHandedOut = 0;
     // Before the world: sources still hold voices while the world tears down.
     std::unique_ptr<AudioBackend> m_audio = std::make_unique<NullAudioBackend>();
+    TemplateLibrary m_templates{m_options.contentRoot / "templates"};
+    AssetLibrary m_assets{m_options.contentRoot, m_templates};
     Time m_time;
     RoutineScheduler m_routines{m_time};
     PhysicsWorld m_physics;

@@ -2,7 +2,13 @@
 
 namespace Testing {
 
-TestWorld::TestWorld(float frameTime, std::uint64_t seed) : m_runtime(Engine::RuntimeOptions{frameTime, seed}) {
+TestWorld::TestWorld(float frameTime, std::uint64_t seed)
+    : TestWorld(Engine::RuntimeOptions{.fixedFrameTime = frameTime, .seed = seed}) {}
+
+TestWorld::TestWorld(std::filesystem::path contentRoot, float frameTime)
+    : TestWorld(Engine::RuntimeOptions{.fixedFrameTime = frameTime, .contentRoot = std::move(contentRoot)}) {}
+
+TestWorld::TestWorld(Engine::RuntimeOptions options) : m_runtime(std::move(options)) {
     Engine::Log::Get().SetPrinting(false);
     m_listener = Engine::Log::Get().Subscribe([this](const std::string& message, const std::string&,
                                                      Engine::LogLevel level) {

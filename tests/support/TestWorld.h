@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace Testing {
 class TestWorld {
 public:
     explicit TestWorld(float frameTime = 0.02f, std::uint64_t seed = 0);
+    // Reads content (scenes, templates, data assets) from contentRoot.
+    explicit TestWorld(std::filesystem::path contentRoot, float frameTime = 0.02f);
+    explicit TestWorld(Engine::RuntimeOptions options);
     ~TestWorld();
 
     Engine::Runtime& Runtime() { return m_runtime; }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Engine {
+
+class SceneObject;
+
+// The object ids of one content file. A template placed in the file opens a scope of its own,
+// reached through the instance's id: "gate/label" is the object "label" inside the instance "gate".
+class IdScope {
+public:
+    // False when the id is taken already.
+    bool Add(const std::string& id, SceneObject& object) { return m_objects.emplace(id, &object).second; }
+    void AddNested(const std::string& id, const IdScope& scope) { m_nested.emplace(id, &scope); }
+
+    SceneObject* Find(std::string_view path) const;
+
+private:
+    std::unordered_map<std::string, SceneObject*> m_objects;
+    std::unordered_map<std::string, const IdScope*> m_nested;
+};
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#include "engine/data/TemplateLibrary.h"
+
+#include "engine/data/ContentFile.h"
+
+namespace Engine {
+
+bool TemplateLibrary::Exists(const std::string& name) const {
+    if (name.empty()) return false;
+    std::error_code ignored;
+    return m_files.contains(name) || std::filesystem::is_regular_file(PathOf(name), ignored);
+}
+
+const TemplateFile& TemplateLibrary::Get(const std::string& name) {
+    if (const auto it = m_files.find(name); it != m_files.end()) return *it->second;
+    const auto path = PathOf(name);
+    auto file = std::make_unique<TemplateFile>(TemplateFile{path.string(), ReadContentFile(path)});
+    return *m_files.emplace(name, std::move(file)).first->second;
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+// A template object's file, parsed once: the root object entry and the file's name for messages.
+struct TemplateFile {
+    std::string file;
+    nlohmann::json root;
+};
+
+// The template objects under the templates folder, named by their path without ".json"
+// ("Weapons/Bullet" is <folder>/Weapons/Bullet.json).
+class TemplateLibrary {
+public:
+    explicit TemplateLibrary(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    std::filesystem::path PathOf(const std::string& name) const { return m_folder / (name + ".json"); }
+    bool Exists(const std::string& name) const;
+    // Throws ContentError when the file is missing or not JSON.
+    const TemplateFile& Get(const std::string& name);
+
+private:
+    std::filesystem::path m_folder;
+    std::unordered_map<std::string, std::unique_ptr<TemplateFile>> m_files;
+};
+
+}  // namespace Engine
