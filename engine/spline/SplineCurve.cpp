@@ -76,12 +76,7 @@ SplineCurve::SplineCurve(const std::vector<glm::vec3>& points, SplineType type, 
         segment = {Place(toWorld, segment.p0), Place(toWorld, segment.p1), Place(toWorld, segment.p2),
                    Place(toWorld, segment.p3)};
 
-    // Arc length of each sample step by five-point Gauss-Legendre on the speed, which is
-    // exact for the length of straight segments and far closer than chords on curves.
-    static constexpr double kNodes[] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
-                                        0.9061798459386640};
-    static constexpr double kWeights[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
-                                          0.2369268850561891, 0.2369268850561891};
+    // Arc length of each sample step; the table is what makes distance queries a search.
     const std::size_t steps = m_segments.size() * static_cast<std::size_t>(samplesPerSegment);
     const double step = 1.0 / samplesPerSegment;
     m_samples.reserve(steps + 1);
@@ -89,12 +84,22 @@ SplineCurve::SplineCurve(const std::vector<glm::vec3>& points, SplineType type, 
     m_samples.push_back({0.0f, At(0.0).position});
     for (std::size_t j = 0; j < steps; ++j) {
         const double from = static_cast<double>(j) * step;
-        double length = 0.0;
-        for (int k = 0; k < 5; ++k)
-            length += kWeights[k] * glm::length(At(from + (kNodes[k] + 1.0) * 0.5 * step).velocity);
-        distance += length * 0.5 * step;
+        distance += ArcLength(from, from + step);
         m_samples.push_back({static_cast<float>(distance), At(from + step).position});
     }
+}
+
+double SplineCurve::ArcLength(double from, double to) const {
+    // Five-point Gauss-Legendre on the speed: exact for straight segments, and within one
+    // sample step far closer than a chord on curves.
+    static constexpr double kNodes[] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                        0.9061798459386640};
+    static constexpr double kWeights[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                          0.2369268850561891, 0.2369268850561891};
+    const double half = (to - from) * 0.5;
+    double length = 0.0;
+    for (int k = 0; k < 5; ++k) length += kWeights[k] * glm::length(At(from + (kNodes[k] + 1.0) * half).velocity);
+    return length * half;
 }
 
 SplineCurve::Local SplineCurve::At(double param) const {
@@ -108,14 +113,14 @@ SplineCurve::Local SplineCurve::At(double param) const {
             6.0f * v * (s.p2 - 2.0f * s.p1 + s.p0) + 6.0f * u * (s.p3 - 2.0f * s.p2 + s.p1)};
 }
 
-// The table is linear between samples both ways, so distance -> parameter -> distance
-// returns where it started.
+std::size_t SplineCurve::SampleBefore(double param) const {
+    const double j = std::floor(param * m_samplesPerSegment);
+    return static_cast<std::size_t>(std::clamp(j, 0.0, static_cast<double>(m_samples.size() - 2)));
+}
+
 float SplineCurve::DistanceAt(double param) const {
-    const double x = param * m_samplesPerSegment;
-    const double j = std::clamp(std::floor(x), 0.0, static_cast<double>(m_samples.size() - 2));
-    const Sample& a = m_samples[static_cast<std::size_t>(j)];
-    const Sample& b = m_samples[static_cast<std::size_t>(j) + 1];
-    return static_cast<float>(a.distance + (b.distance - a.distance) * std::clamp(x - j, 0.0, 1.0));
+    const std::size_t j = SampleBefore(param);
+    return static_cast<float>(m_samples[j].distance + ArcLength(static_cast<double>(j) / m_samplesPerSegment, param));
 }
 
 double SplineCurve::ParamAt(float distance) const {
@@ -123,9 +128,20 @@ double SplineCurve::ParamAt(float distance) const {
                                         [](float d, const Sample& s) { return d < s.distance; });
     const auto j = static_cast<std::size_t>(
         std::clamp<std::ptrdiff_t>(after - m_samples.begin() - 1, 0, static_cast<std::ptrdiff_t>(m_samples.size()) - 2));
+    const double low = static_cast<double>(j) / m_samplesPerSegment;
+    const double high = static_cast<double>(j + 1) / m_samplesPerSegment;
     const float span = m_samples[j + 1].distance - m_samples[j].distance;
-    const double t = span > 0.0f ? std::clamp((distance - m_samples[j].distance) / span, 0.0f, 1.0f) : 0.0;
-    return (static_cast<double>(j) + t) / m_samplesPerSegment;
+    if (span <= 0.0f) return low;
+    // Linear in the step first; then Newton on the exact arc length, since the parameter's
+    // speed can change a lot within one step near a short handle.
+    double param = low + (high - low) * std::clamp((distance - m_samples[j].distance) / span, 0.0f, 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        const double error = m_samples[j].distance + ArcLength(low, param) - distance;
+        const double speed = glm::length(At(param).velocity);
+        if (speed < kTiny || std::abs(error) < 1e-7) break;
+        param = std::clamp(param - error / speed, low, high);
+    }
+    return param;
 }
 
 SplinePoint SplineCurve::PointAt(double param) const {

@@ -56,6 +56,8 @@ private:
 
     // The curve parameter runs from 0 to SegmentCount(); its integer part picks the segment.
     Local At(double param) const;
+    double ArcLength(double from, double to) const;
+    std::size_t SampleBefore(double param) const;
     float DistanceAt(double param) const;
     double ParamAt(float distance) const;
     SplinePoint PointAt(double param) const;

@@ -19,7 +19,7 @@ Tween Tween::LocalMove(Transform& target, const glm::vec3& to, float duration) {
 }
 
 Tween Tween::LocalRotate(Transform& target, const glm::quat& to, float duration) {
-    return Start(target, {.property = TweenRunner::Property::LocalRotation, .rotation = glm::normalize(to)}, duration);
+    return Start(target, {.property = TweenRunner::Property::LocalRotation, .rotation = to}, duration);
 }
 
 Tween& Tween::SetEase(Ease ease) {

@@ -63,7 +63,12 @@ void TweenRunner::Apply(const Running& tween, float progress) {
 }
 
 void TweenRunner::Finish(Running& tween) {
-    Apply(tween, 1.0f);
+    // The target itself, not slerp at 1, which may land on the negated quaternion.
+    Transform& transform = GetTransform();
+    if (tween.to.property == Property::LocalPosition)
+        transform.SetLocalPosition(tween.to.position);
+    else
+        transform.SetLocalRotation(tween.to.rotation);
     tween.done = true;
     // Moved out first: the callback may start tweens here, which can move the vector.
     const std::function<void()> onComplete = std::move(tween.onComplete);
