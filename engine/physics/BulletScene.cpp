@@ -1,0 +1,465 @@
+#include "engine/physics/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/loop/Time.h"
+#include "engine/object/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+
+namespace Engine {
+
+namespace {
+
+enum ObjectKind { kColliderObject = 1, kBodyObject = 2 };
+
+int LayerBit(int layer) { return static_cast<int>(1u << std::clamp(layer, 0, 31)); }
+
+// Bullet damps by (1 - d)^dt; the engine's drag removes drag x dt of the velocity per step.
+float Damping(float drag) {
+    const float dt = Time::kFixedStep;
+    const float kept = std::clamp(1.0f - drag * dt, 0.0f, 1.0f);
+    return std::clamp(1.0f - std::pow(kept, 1.0f / dt), 0.0f, 1.0f);
+}
+
+btVector3 Factors(RigidBodyConstraints set, RigidBodyConstraints x, RigidBodyConstraints y, RigidBodyConstraints z) {
+    return {HasFlag(set, x) ? 0.0f : 1.0f, HasFlag(set, y) ? 0.0f : 1.0f, HasFlag(set, z) ? 0.0f : 1.0f};
+}
+
+BodySettings SettingsOf(const RigidBody& body) {
+    return {body.m_Mass, body.m_Drag, body.m_AngularDrag, body.m_UseGravity, body.m_IsKinematic, body.m_Constraints};
+}
+
+// Inertia of the shape's bounding box: what Bullet does for compounds, and the only sensible
+// answer for shapes that have none of their own.
+btVector3 BoxInertia(const btCollisionShape& shape, float mass) {
+    btVector3 min, max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 e = max - min;
+    return mass / 12.0f * btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(),
+                                    e.x() * e.x() + e.y() * e.y());
+}
+
+bool IsIdentity(const glm::vec3& p, const glm::quat& q) {
+    return glm::dot(p, p) < 1e-12f && std::abs(std::abs(q.w) - 1.0f) < 1e-7f;
+}
+
+// Which pairs Bullet looks at: static colliders never meet each other, triggers meet anything
+// that has a rigid body (kinematic included, which Bullet's default filter skips), solid shapes
+// meet when at least one side is dynamic. A body never meets its own triggers.
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        if (proxy0->m_collisionFilterGroup == 0 || proxy1->m_collisionFilterGroup == 0) return false;
+        const auto& a = *static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto& b = *static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        const RigidBodyRecord* bodyA = BulletScene::BodyOf(a);
+        const RigidBodyRecord* bodyB = BulletScene::BodyOf(b);
+        if (bodyA && bodyA == bodyB) return false;
+        if (BulletScene::IsTrigger(a) || BulletScene::IsTrigger(b)) return bodyA || bodyB;
+        return (bodyA && bodyA->Dynamic()) || (bodyB && bodyB->Dynamic());
+    }
+};
+
+}  // namespace
+
+BulletScene::BulletScene()
+    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
+      m_broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                        m_configuration.get())),
+      m_pairFilter(std::make_unique<PairFilter>()) {
+    m_world->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    m_world->getPairCache()->setOverlapFilterCallback(m_pairFilter.get());
+}
+
+BulletScene::~BulletScene() {
+    for (auto& body : m_bodies)
+        if (body->object && body->object->isInWorld()) m_world->removeRigidBody(body->object.get());
+    for (auto& record : m_colliders)
+        if (record->object) m_world->removeCollisionObject(record->object.get());
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+void BulletScene::Add(Collider& collider) {
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = &collider;
+    record->serial = m_nextSerial++;
+    collider.m_record = record.get();
+    m_colliders.push_back(std::move(record));
+    m_changed = true;
+}
+
+void BulletScene::Remove(Collider& collider) {
+    ColliderRecord* record = collider.m_record;
+    if (!record) return;
+    Detach(*record);
+    // A compound may still hold the shape until its owner is rebuilt.
+    if (record->shape) m_retired.push_back(std::move(record->shape));
+    collider.m_record = nullptr;
+    std::erase_if(m_colliders, [&](const auto& r) { return r.get() == record; });
+    m_changed = true;
+}
+
+void BulletScene::Add(RigidBody& body) {
+    auto record = std::make_unique<RigidBodyRecord>();
+    record->body = &body;
+    record->serial = m_nextSerial++;
+    body.m_record = record.get();
+    m_bodyByObject.try_emplace(&body.GetSceneObject(), record.get());
+    m_bodies.push_back(std::move(record));
+    m_changed = true;
+}
+
+void BulletScene::Remove(RigidBody& body) {
+    RigidBodyRecord* record = body.m_record;
+    if (!record) return;
+    // Its colliders become unattached; the next sync finds them a new owner or makes them static.
+    for (auto& collider : m_colliders) {
+        if (collider->owner != record) continue;
+        Detach(*collider);
+        collider->owner = nullptr;
+    }
+    if (record->object && record->object->isInWorld()) m_world->removeRigidBody(record->object.get());
+    if (record->compound) m_retired.push_back(std::move(record->compound));
+    body.m_record = nullptr;
+    std::erase_if(m_bodies, [&](const auto& r) { return r.get() == record; });
+    m_bodyByObject.clear();
+    for (auto& other : m_bodies) m_bodyByObject.try_emplace(&other->body->GetSceneObject(), other.get());
+    m_changed = true;
+}
+
+bool BulletScene::IsLive(const Collider* collider, std::uint64_t serial) {
+    return collider && collider->m_record && collider->m_record->serial == serial &&
+           !IsBeingDestroyed(collider->GetSceneObject());
+}
+
+bool BulletScene::IsBeingDestroyed(const SceneObject& object) {
+    // A destroy takes the children along, but only marks the object it was asked for.
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
+        if (t->Owner().IsDestroyPending()) return true;
+    return false;
+}
+
+// ---- lookups ------------------------------------------------------------------------------
+
+const ColliderRecord* BulletScene::ColliderAt(const btCollisionObject& object, int childIndex) const {
+    if (object.getUserIndex() == kColliderObject) return static_cast<const ColliderRecord*>(object.getUserPointer());
+    if (object.getUserIndex() != kBodyObject) return nullptr;
+    const auto& parts = static_cast<const RigidBodyRecord*>(object.getUserPointer())->parts;
+    if (parts.size() == 1) return parts.front();
+    if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= parts.size()) return nullptr;
+    return parts[static_cast<std::size_t>(childIndex)];
+}
+
+const RigidBodyRecord* BulletScene::BodyOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == kBodyObject) return static_cast<const RigidBodyRecord*>(object.getUserPointer());
+    if (object.getUserIndex() == kColliderObject) return static_cast<const ColliderRecord*>(object.getUserPointer())->owner;
+    return nullptr;
+}
+
+glm::vec3 BulletScene::InertiaTensor(const RigidBody& body) const {
+    if (!body.m_record || !body.m_record->object) return glm::vec3(0.0f);
+    const btVector3 inverse = body.m_record->object->getInvInertiaDiagLocal();
+    const auto invert = [](float v) { return v != 0.0f ? 1.0f / v : 0.0f; };
+    return {invert(inverse.x()), invert(inverse.y()), invert(inverse.z())};
+}
+
+RigidBodyRecord* BulletScene::FindOwner(const Transform& transform) const {
+    if (m_bodyByObject.empty()) return nullptr;
+    for (const Transform* t = &transform; t; t = t->Parent())
+        if (auto it = m_bodyByObject.find(&t->Owner()); it != m_bodyByObject.end()) return it->second;
+    return nullptr;
+}
+
+// ---- sync ---------------------------------------------------------------------------------
+
+void BulletScene::Sync(bool beforeStep) {
+    m_changed = false;
+    for (auto& record : m_colliders) ResolveOwner(*record);
+    for (auto& record : m_colliders) RefreshShape(*record);
+    for (auto& body : m_bodies) RefreshBody(*body, beforeStep);
+    for (auto& record : m_colliders)
+        if (record->object) RefreshOwnObject(*record);
+    m_retired.clear();
+}
+
+void BulletScene::ResolveOwner(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
+    RigidBodyRecord* owner = FindOwner(collider.GetTransform());
+    const bool part = owner && !collider.m_IsTrigger;
+    if (owner == record.owner && part == record.part && (part || record.object)) return;
+    Detach(record);
+    record.owner = owner;
+    record.part = part;
+    Attach(record);
+}
+
+void BulletScene::Attach(ColliderRecord& record) {
+    EnsureShape(record);
+    if (record.part) {
+        auto& parts = record.owner->parts;
+        parts.insert(std::upper_bound(parts.begin(), parts.end(), &record,
+                                      [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; }),
+                     &record);
+        record.owner->rebuild = true;
+        return;
+    }
+    const Collider& collider = *record.collider;
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(record.shape.get());
+    object->setUserPointer(&record);
+    object->setUserIndex(kColliderObject);
+    record.trigger = collider.m_IsTrigger;
+    object->setCollisionFlags((record.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+                              (record.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    object->forceActivationState(DISABLE_DEACTIVATION);
+    record.position = collider.WorldCenter();
+    record.rotation = collider.GetTransform().Rotation();
+    object->setWorldTransform(ToBullet(record.position, record.rotation));
+    object->setInterpolationWorldTransform(object->getWorldTransform());
+    record.layer = collider.GetSceneObject().Layer();
+    m_world->addCollisionObject(object.get(), LayerBit(record.layer), -1);
+    record.object = std::move(object);
+}
+
+void BulletScene::Detach(ColliderRecord& record) {
+    if (record.part && record.owner) {
+        std::erase(record.owner->parts, &record);
+        record.owner->rebuild = true;
+    }
+    if (record.object) {
+        m_world->removeCollisionObject(record.object.get());
+        record.object.reset();
+    }
+    record.part = false;
+}
+
+void BulletScene::EnsureShape(ColliderRecord& record) {
+    if (record.shape) return;
+    const glm::vec3 scale = record.collider->GetTransform().LossyScale();
+    record.shapeKey = record.collider->ShapeParameters(scale);
+    record.shape = record.collider->CreateShape(scale);
+}
+
+void BulletScene::RefreshShape(ColliderRecord& record) {
+    const glm::vec3 scale = record.collider->GetTransform().LossyScale();
+    const Collider::ShapeKey key = record.collider->ShapeParameters(scale);
+    if (key == record.shapeKey) return;
+    record.shapeKey = key;
+    m_retired.push_back(std::move(record.shape));
+    record.shape = record.collider->CreateShape(scale);
+    if (record.part) {
+        record.owner->rebuild = true;
+    } else if (record.object) {
+        record.object->setCollisionShape(record.shape.get());
+        Readd(*record.object, LayerBit(record.layer));
+    }
+}
+
+void BulletScene::Readd(btCollisionObject& object, int group) {
+    // Cached pairs and algorithms belong to the old shape and flags: start afresh.
+    m_world->removeCollisionObject(&object);
+    m_world->addCollisionObject(&object, group, -1);
+}
+
+void BulletScene::RefreshOwnObject(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
+    btCollisionObject& object = *record.object;
+    const int layer = collider.GetSceneObject().Layer();
+    if (layer != record.layer) {
+        record.layer = layer;
+        object.getBroadphaseHandle()->m_collisionFilterGroup = LayerBit(layer);
+    }
+    if (collider.m_IsTrigger != record.trigger) {
+        record.trigger = collider.m_IsTrigger;
+        object.setCollisionFlags(record.trigger ? object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                                : object.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        Readd(object, LayerBit(layer));
+    }
+    const glm::vec3 position = collider.WorldCenter();
+    const glm::quat rotation = collider.GetTransform().Rotation();
+    if (position == record.position && rotation == record.rotation) return;
+    record.position = position;
+    record.rotation = rotation;
+    object.setWorldTransform(ToBullet(position, rotation));
+    m_world->updateSingleAabb(&object);
+}
+
+bool BulletScene::RefreshPartPoses(RigidBodyRecord& body) {
+    const Transform& transform = body.body->GetTransform();
+    const glm::vec3 origin = transform.Position();
+    const glm::quat inverse = glm::inverse(transform.Rotation());
+    bool changed = false;
+    for (ColliderRecord* part : body.parts) {
+        const glm::vec3 position = inverse * (part->collider->WorldCenter() - origin);
+        const glm::quat rotation = glm::normalize(inverse * part->collider->GetTransform().Rotation());
+        if (position == part->position && rotation == part->rotation) continue;
+        part->position = position;
+        part->rotation = rotation;
+        changed = true;
+    }
+    return changed;
+}
+
+void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
+    RigidBody& component = *body.body;
+    Transform& transform = component.GetTransform();
+    if (component.m_movePosition) transform.SetPosition(*component.m_movePosition);
+    if (component.m_moveRotation) transform.SetRotation(*component.m_moveRotation);
+    component.m_movePosition.reset();
+    component.m_moveRotation.reset();
+
+    if (SettingsOf(component) != body.applied) body.rebuild = true;
+    const bool posesChanged = RefreshPartPoses(body);
+    const bool wantDirect = body.parts.size() == 1 && IsIdentity(body.parts[0]->position, body.parts[0]->rotation);
+    const bool haveDirect = body.object && !body.compound && !body.parts.empty();
+    if (!body.object || wantDirect != haveDirect) body.rebuild = true;
+    if (body.rebuild) {
+        Rebuild(body);
+    } else if (posesChanged && body.compound) {
+        for (std::size_t i = 0; i < body.parts.size(); ++i)
+            body.compound->updateChildTransform(static_cast<int>(i), ToBullet(body.parts[i]->position, body.parts[i]->rotation),
+                                                false);
+        body.compound->recalculateLocalAabb();
+    }
+
+    btRigidBody& object = *body.object;
+    int group = 0;
+    for (const ColliderRecord* part : body.parts) group |= LayerBit(part->collider->GetSceneObject().Layer());
+    object.getBroadphaseHandle()->m_collisionFilterGroup = group;
+
+    const glm::vec3 position = transform.Position();
+    const glm::quat rotation = transform.Rotation();
+    const bool moved = position != body.position || rotation != body.rotation;
+    body.position = position;
+    body.rotation = rotation;
+    if (body.applied.kinematic) {
+        // Only the pose: Bullet derives the kinematic velocity from where the body was.
+        if (moved) object.setWorldTransform(ToBullet(position, rotation));
+    } else if (moved) {
+        // The game placed a dynamic body: take it there.
+        object.setCenterOfMassTransform(ToBullet(position, rotation));
+    }
+    if (moved || posesChanged) m_world->updateSingleAabb(&object);
+
+    if (!beforeStep || body.applied.kinematic) return;
+    if (component.m_velocityChanged) {
+        object.setLinearVelocity(ToBullet(component.m_velocity));
+        object.setAngularVelocity(ToBullet(component.m_angularVelocity));
+        component.m_velocityChanged = false;
+    }
+    object.applyCentralForce(ToBullet(component.m_force));
+    // Torque that accelerates whatever the mass: through the inertia, in world axes.
+    const btMatrix3x3& basis = object.getWorldTransform().getBasis();
+    const btVector3 inverseInertia = object.getInvInertiaDiagLocal();
+    btVector3 local = basis.transpose() * ToBullet(component.m_angularAcceleration);
+    for (int i = 0; i < 3; ++i) local[i] = inverseInertia[i] != 0.0f ? local[i] / inverseInertia[i] : 0.0f;
+    object.applyTorque(ToBullet(component.m_torque) + basis * local);
+    object.applyTorqueImpulse(ToBullet(component.m_angularImpulse));
+    component.m_force = component.m_torque = component.m_angularAcceleration = component.m_angularImpulse = glm::vec3(0.0f);
+    body.stepVelocity = ToGlm(object.getLinearVelocity());
+}
+
+void BulletScene::Rebuild(RigidBodyRecord& body) {
+    RigidBody& component = *body.body;
+    if (body.object && body.object->isInWorld()) m_world->removeRigidBody(body.object.get());
+    if (body.compound) m_retired.push_back(std::move(body.compound));
+
+    btCollisionShape* shape = &body.noShape;
+    if (body.parts.size() == 1 && IsIdentity(body.parts[0]->position, body.parts[0]->rotation)) {
+        shape = body.parts[0]->shape.get();
+    } else if (!body.parts.empty()) {
+        body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.parts.size()));
+        for (const ColliderRecord* part : body.parts)
+            body.compound->addChildShape(ToBullet(part->position, part->rotation), part->shape.get());
+        shape = body.compound.get();
+    }
+
+    body.applied = SettingsOf(component);
+    const BodySettings& s = body.applied;
+    const float mass = s.kinematic ? 0.0f : std::max(s.mass, 1e-4f);
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    if (!s.kinematic) {
+        if (body.parts.empty())
+            inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;  // a ball of radius 0.5
+        else if (shape->isConvex())
+            shape->calculateLocalInertia(mass, inertia);
+        else
+            inertia = BoxInertia(*shape, mass);
+    }
+
+    const Transform& transform = component.GetTransform();
+    if (!body.object) {
+        body.object = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+        body.object->setUserPointer(&body);
+        body.object->setUserIndex(kBodyObject);
+        body.position = transform.Position();
+        body.rotation = transform.Rotation();
+        body.object->setCenterOfMassTransform(ToBullet(body.position, body.rotation));
+    } else {
+        body.object->setCollisionShape(shape);
+        body.object->setMassProps(mass, inertia);
+    }
+    btRigidBody& object = *body.object;
+    object.setCollisionFlags(s.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+    object.forceActivationState(DISABLE_DEACTIVATION);
+    object.setDamping(Damping(s.drag), Damping(s.angularDrag));
+    object.setLinearFactor(Factors(s.constraints, RigidBodyConstraints::FreezePositionX,
+                                   RigidBodyConstraints::FreezePositionY, RigidBodyConstraints::FreezePositionZ));
+    object.setAngularFactor(Factors(s.constraints, RigidBodyConstraints::FreezeRotationX,
+                                    RigidBodyConstraints::FreezeRotationY, RigidBodyConstraints::FreezeRotationZ));
+    object.setFlags(s.useGravity ? object.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : object.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    object.updateInertiaTensor();
+    int group = 0;
+    for (const ColliderRecord* part : body.parts) group |= LayerBit(part->collider->GetSceneObject().Layer());
+    m_world->addRigidBody(&object, group, -1);
+    object.setGravity(s.useGravity ? m_world->getGravity() : btVector3(0.0f, 0.0f, 0.0f));
+    if (s.kinematic) {
+        object.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+        object.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    } else {
+        object.setLinearVelocity(ToBullet(component.m_velocity));
+        object.setAngularVelocity(ToBullet(component.m_angularVelocity));
+    }
+    component.m_velocityChanged = false;
+    body.rebuild = false;
+}
+
+void BulletScene::Simulate(float seconds) {
+    // Bullet keeps contact points from step to step and drops one only once it has drifted
+    // apart; a point made while a shape sat deep inside a trigger can outlive the overlap. No
+    // solver needs trigger points, so they are found afresh every step.
+    for (int i = 0; i < m_dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *m_dispatcher->getManifoldByIndexInternal(i);
+        if (IsTrigger(*manifold.getBody0()) || IsTrigger(*manifold.getBody1())) manifold.clearManifold();
+    }
+    // One step of exactly `seconds`: the frame loop already cut time into fixed steps.
+    m_world->stepSimulation(seconds, 0, seconds);
+}
+
+void BulletScene::WriteBack() {
+    for (auto& body : m_bodies) {
+        if (!body->object) continue;
+        RigidBody& component = *body->body;
+        const btRigidBody& object = *body->object;
+        component.m_velocity = ToGlm(object.getLinearVelocity());
+        component.m_angularVelocity = ToGlm(object.getAngularVelocity());
+        if (body->applied.kinematic) {
+            body->stepVelocity = component.m_velocity;
+            continue;
+        }
+        Transform& transform = component.GetTransform();
+        const btTransform& pose = object.getWorldTransform();
+        transform.SetPosition(ToGlm(pose.getOrigin()));
+        transform.SetRotation(ToGlm(pose.getRotation()));
+        // Read back what the transform holds, so that the next sync sees "unchanged".
+        body->position = transform.Position();
+        body->rotation = transform.Rotation();
+    }
+}
+
+}  // namespace Engine

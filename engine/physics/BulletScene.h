@@ -1,0 +1,134 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+struct RigidBodyRecord;
+
+// A registered collider as the simulation holds it.
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;  // registration order: sorts callbacks the same way every run
+    std::unique_ptr<btCollisionShape> shape;
+    Collider::ShapeKey shapeKey{};
+    RigidBodyRecord* owner = nullptr;  // the body it moves with; null when static
+    bool part = false;                 // one of the owner's solid shapes rather than an object of its own
+    std::unique_ptr<btCollisionObject> object;  // its own object: static, or a trigger following its owner
+    // The pose last pushed to its own object, or its pose in the owner's frame when a part.
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool trigger = false;
+    int layer = 0;
+};
+
+struct BodySettings {
+    float mass = 0.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    bool useGravity = false;
+    bool kinematic = false;
+    RigidBodyConstraints constraints = RigidBodyConstraints::None;
+    bool operator==(const BodySettings&) const = default;
+};
+
+// A registered rigid body: one Bullet body whose shape is its solid colliders.
+struct RigidBodyRecord {
+    RigidBody* body = nullptr;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btRigidBody> object;
+    std::unique_ptr<btCompoundShape> compound;  // when the parts are several or offset
+    btEmptyShape noShape;                       // when it has no solid collider
+    std::vector<ColliderRecord*> parts;         // by serial; compound child i is parts[i]
+    bool rebuild = true;
+    BodySettings applied;
+    // The pose written to (dynamic) or read from (kinematic) the transform at the last step.
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 stepVelocity{0.0f};  // during the last step, for collision reports
+    bool Dynamic() const { return !applied.kinematic; }
+};
+
+// The Bullet side of the physics world: owns the Bullet world and keeps it in step with the
+// registered colliders and rigid bodies.
+class BulletScene {
+public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& World() { return *m_world; }
+    const btDiscreteDynamicsWorld& World() const { return *m_world; }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+    // Brings the Bullet world up to date with the scene: membership (new, removed, re-parented,
+    // trigger flag), shapes (size, scale), body settings, and the poses of static and kinematic
+    // colliders. Before a step it also hands over velocities and forces.
+    void Sync(bool beforeStep);
+    // What a query needs: only when something joined or left since the last sync.
+    void SyncIfChanged() {
+        if (m_changed) Sync(false);
+    }
+    void Simulate(float seconds);
+    // Dynamic poses to their transforms, velocities to their rigid bodies.
+    void WriteBack();
+
+    // The collider a Bullet object (and compound child) stands for.
+    const ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex) const;
+    static const RigidBodyRecord* BodyOf(const btCollisionObject& object);
+    static bool IsTrigger(const btCollisionObject& object) {
+        return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    }
+    // Still registered under the same serial (not disabled, destroyed or re-registered since).
+    static bool IsLive(const Collider* collider, std::uint64_t serial);
+    // Destroyed at the end of this frame, itself or with a parent: already out of the game.
+    static bool IsBeingDestroyed(const SceneObject& object);
+    glm::vec3 InertiaTensor(const RigidBody& body) const;
+
+private:
+    RigidBodyRecord* FindOwner(const Transform& transform) const;
+    void ResolveOwner(ColliderRecord& record);
+    void Attach(ColliderRecord& record);
+    void Detach(ColliderRecord& record);
+    void EnsureShape(ColliderRecord& record);
+    void RefreshShape(ColliderRecord& record);
+    void RefreshOwnObject(ColliderRecord& record);
+    void RefreshBody(RigidBodyRecord& body, bool beforeStep);
+    bool RefreshPartPoses(RigidBodyRecord& body);
+    void Rebuild(RigidBodyRecord& body);
+    void Readd(btCollisionObject& object, int group);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
+    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
+
+    std::vector<std::unique_ptr<ColliderRecord>> m_colliders;  // in registration order
+    std::vector<std::unique_ptr<RigidBodyRecord>> m_bodies;
+    std::unordered_map<const SceneObject*, RigidBodyRecord*> m_bodyByObject;
+    // Shapes replaced since the last sync: Bullet may still point at them until then.
+    std::vector<std::unique_ptr<btCollisionShape>> m_retired;
+    std::uint64_t m_nextSerial = 1;
+    bool m_changed = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
+BOOST_DESCRIBE_ENUM(CapsuleAxis, X, Y, Z)
+
+class CapsuleCollider : public Collider {
+public:
+    float m_Radius = 0.5f;
+    float m_Height = 2.0f;  // end to end, caps included
+    CapsuleAxis m_Direction = CapsuleAxis::Y;
+
+    ShapeKey ShapeParameters(const glm::vec3& worldScale) const override;
+    std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& worldScale) const override;
+
+    BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (m_Radius, m_Height, m_Direction), (), ())
+};
+
+}  // namespace Engine

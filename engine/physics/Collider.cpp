@@ -1,0 +1,29 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/loop/Runtime.h"
+#include "engine/object/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace Engine {
+
+Collider::~Collider() {
+    if (m_physics) m_physics->Unregister(*this);
+}
+
+RigidBody* Collider::AttachedRigidBody() const {
+    for (Transform* t = &GetTransform(); t; t = t->Parent())
+        for (RigidBody* body : t->Owner().GetComponents<RigidBody>())
+            if (body->IsActiveAndEnabled()) return body;
+    return nullptr;
+}
+
+glm::vec3 Collider::WorldCenter() const { return GetTransform().TransformPoint(m_Center); }
+
+void Collider::OnEnabled() { Runtime::Get().GetPhysics().Register(*this); }
+
+void Collider::OnDisabled() {
+    if (m_physics) m_physics->Unregister(*this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,308 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/object/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace Engine {
+
+namespace {
+
+// Bullet needs an end to every cast; nothing in a level is this far away.
+constexpr float kFarthest = 10000.0f;
+
+// The layer and trigger rules every query applies.
+class QueryFilter {
+public:
+    QueryFilter(const BulletScene& scene, LayerMask layers, QueryTriggers triggers)
+        : m_scene(scene), m_layers(layers), m_triggers(triggers) {}
+
+    // Coarse test on a broadphase entry (a body's entry carries the layers of all its parts).
+    bool Admits(const btBroadphaseProxy& proxy) const {
+        if ((static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & m_layers.m_Value) == 0) return false;
+        return m_triggers == QueryTriggers::Collide ||
+               !BulletScene::IsTrigger(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    }
+    // The collider behind a hit, if this query reports it.
+    const ColliderRecord* Resolve(const btCollisionObject& object, int childIndex) const {
+        const ColliderRecord* record = m_scene.ColliderAt(object, childIndex);
+        if (!record) return nullptr;
+        const SceneObject& owner = record->collider->GetSceneObject();
+        if (!m_layers.Contains(owner.Layer()) || BulletScene::IsBeingDestroyed(owner)) return nullptr;
+        return record;
+    }
+
+private:
+    const BulletScene& m_scene;
+    LayerMask m_layers;
+    QueryTriggers m_triggers;
+};
+
+// Keeps the nearest hit, or the nearest hit of every collider.
+class HitList {
+public:
+    explicit HitList(bool all) : m_all(all) {}
+    // Returns the fraction beyond which later hits no longer matter.
+    float Add(const RaycastHit& hit, float fraction) {
+        if (!m_all) {
+            if (m_hits.empty())
+                m_hits.push_back(hit);
+            else if (hit.distance < m_hits.front().distance)
+                m_hits.front() = hit;
+            return fraction;
+        }
+        auto same = std::find_if(m_hits.begin(), m_hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
+        if (same == m_hits.end())
+            m_hits.push_back(hit);
+        else if (hit.distance < same->distance)
+            *same = hit;
+        return 1.0f;
+    }
+    std::vector<RaycastHit> Sorted() && {
+        std::stable_sort(m_hits.begin(), m_hits.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        return std::move(m_hits);
+    }
+
+private:
+    bool m_all;
+    std::vector<RaycastHit> m_hits;
+};
+
+class RayCallback : public btCollisionWorld::RayResultCallback {
+public:
+    RayCallback(const QueryFilter& filter, HitList& hits, const btVector3& from, const btVector3& to, float length)
+        : m_filter(filter), m_hits(hits), m_from(from), m_to(to), m_length(length) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.Admits(*proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        // A ray that starts inside a shape does not hit it.
+        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const ColliderRecord* record = m_filter.Resolve(*result.m_collisionObject, child);
+        if (!record) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        const RaycastHit hit{record->collider, ToGlm(m_from.lerp(m_to, result.m_hitFraction)), ToGlm(normal.normalized()),
+                             result.m_hitFraction * m_length};
+        m_closestHitFraction = m_hits.Add(hit, result.m_hitFraction);
+        return m_closestHitFraction;
+    }
+
+private:
+    const QueryFilter& m_filter;
+    HitList& m_hits;
+    btVector3 m_from, m_to;
+    float m_length;
+};
+
+class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const QueryFilter& filter, HitList& hits, float length)
+        : m_filter(filter), m_hits(hits), m_length(length) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.Admits(*proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        // A cast that starts overlapping a shape does not hit it.
+        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const ColliderRecord* record = m_filter.Resolve(*result.m_hitCollisionObject, child);
+        if (!record) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        // Bullet calls the cast's contact point "local", but it is in world space.
+        const RaycastHit hit{record->collider, ToGlm(result.m_hitPointLocal), ToGlm(normal.normalized()),
+                             result.m_hitFraction * m_length};
+        m_closestHitFraction = m_hits.Add(hit, result.m_hitFraction);
+        return m_closestHitFraction;
+    }
+
+private:
+    const QueryFilter& m_filter;
+    HitList& m_hits;
+    float m_length;
+};
+
+class OverlapCallback : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCallback(const QueryFilter& filter, const btCollisionObject& probe) : m_filter(filter), m_probe(probe) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.Admits(*proxy); }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int index0,
+                             const btCollisionObjectWrapper* wrapper1, int, int index1) override {
+        if (point.getDistance() > 0.0f) return 0.0f;
+        const bool probeFirst = wrapper0->getCollisionObject() == &m_probe;
+        const btCollisionObject& other = *(probeFirst ? wrapper1 : wrapper0)->getCollisionObject();
+        const ColliderRecord* record = m_filter.Resolve(other, probeFirst ? index1 : index0);
+        if (record && std::find(found.begin(), found.end(), record->collider) == found.end())
+            found.push_back(record->collider);
+        return 0.0f;
+    }
+    std::vector<Collider*> found;
+
+private:
+    const QueryFilter& m_filter;
+    const btCollisionObject& m_probe;
+};
+
+struct Sweep {
+    btVector3 direction;
+    float length;
+    bool valid;
+};
+
+Sweep MakeSweep(const glm::vec3& direction, float maxDistance) {
+    const float norm = glm::length(direction);
+    const float length = std::min(maxDistance, kFarthest);
+    if (!(norm > 1e-6f) || !(length > 0.0f)) return {btVector3(0, 0, 0), 0.0f, false};
+    return {ToBullet(direction / norm), length, true};
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : m_scene(std::make_unique<BulletScene>()), m_contacts(std::make_unique<ContactTracker>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(m_scene->World().getGravity()); }
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) { m_scene->World().setGravity(ToBullet(gravity)); }
+
+void PhysicsWorld::Step(float seconds) {
+    m_scene->Sync(true);
+    m_scene->Simulate(seconds);
+    m_scene->WriteBack();
+    m_contacts->Update(*m_scene);
+}
+
+void PhysicsWorld::SyncTransforms() { m_scene->Sync(false); }
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.m_physics) return;
+    collider.m_physics = this;
+    m_scene->Add(collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.m_physics != this) return;
+    m_scene->Remove(collider);
+    collider.m_physics = nullptr;
+}
+
+void PhysicsWorld::Register(RigidBody& body) {
+    if (body.m_physics) return;
+    body.m_physics = this;
+    m_scene->Add(body);
+}
+
+void PhysicsWorld::Unregister(RigidBody& body) {
+    if (body.m_physics != this) return;
+    m_scene->Remove(body);
+    body.m_physics = nullptr;
+}
+
+glm::vec3 PhysicsWorld::InertiaTensor(const RigidBody& body) const { return m_scene->InertiaTensor(body); }
+
+// ---- queries ------------------------------------------------------------------------------
+
+namespace {
+std::vector<RaycastHit> CastRay(BulletScene& scene, const glm::vec3& origin, const glm::vec3& direction,
+                                float maxDistance, LayerMask layers, QueryTriggers triggers, bool all) {
+    const Sweep sweep = MakeSweep(direction, maxDistance);
+    if (!sweep.valid) return {};
+    scene.SyncIfChanged();
+    const QueryFilter filter(scene, layers, triggers);
+    HitList hits(all);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = from + sweep.direction * sweep.length;
+    RayCallback callback(filter, hits, from, to, sweep.length);
+    scene.World().rayTest(from, to, callback);
+    return std::move(hits).Sorted();
+}
+
+std::vector<RaycastHit> CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec3& origin,
+                                  const glm::quat& orientation, const glm::vec3& direction, float maxDistance,
+                                  LayerMask layers, QueryTriggers triggers, bool all) {
+    const Sweep sweep = MakeSweep(direction, maxDistance);
+    if (!sweep.valid) return {};
+    scene.SyncIfChanged();
+    const QueryFilter filter(scene, layers, triggers);
+    HitList hits(all);
+    const btTransform from = ToBullet(origin, orientation);
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + sweep.direction * sweep.length);
+    SweepCallback callback(filter, hits, sweep.length);
+    scene.World().convexSweepTest(&shape, from, to, callback);
+    return std::move(hits).Sorted();
+}
+
+std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                LayerMask layers, QueryTriggers triggers) {
+    return First(CastRay(*m_scene, origin, direction, maxDistance, layers, triggers, false));
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    return CastRay(*m_scene, origin, direction, maxDistance, layers, triggers, true);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    const btSphereShape sphere(radius);
+    return First(CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
+                           false));
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
+                                                    const glm::vec3& direction, float maxDistance, LayerMask layers,
+                                                    QueryTriggers triggers) {
+    const btSphereShape sphere(radius);
+    return CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers, true);
+}
+
+std::optional<RaycastHit> PhysicsWorld::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents,
+                                                const glm::vec3& direction, const glm::quat& orientation,
+                                                float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    const btBoxShape box(ToBullet(glm::abs(halfExtents)));
+    return First(CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, false));
+}
+
+std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
+                                                 const glm::vec3& direction, const glm::quat& orientation,
+                                                 float maxDistance, LayerMask layers, QueryTriggers triggers) {
+    const btBoxShape box(ToBullet(glm::abs(halfExtents)));
+    return CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, true);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask layers,
+                                                   QueryTriggers triggers, std::size_t maxResults) {
+    if (maxResults == 0 || !(radius >= 0.0f)) return {};
+    m_scene->SyncIfChanged();
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    const QueryFilter filter(*m_scene, layers, triggers);
+    OverlapCallback callback(filter, probe);
+    m_scene->World().contactTest(&probe, callback);
+    std::vector<Collider*> found = std::move(callback.found);
+    // Nearest first, so that a capped query keeps what matters most.
+    std::vector<std::pair<float, Collider*>> byDistance;
+    byDistance.reserve(found.size());
+    for (Collider* collider : found) byDistance.emplace_back(glm::distance(collider->WorldCenter(), center), collider);
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    found.clear();
+    for (std::size_t i = 0; i < byDistance.size() && i < maxResults; ++i) found.push_back(byDistance[i].second);
+    return found;
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/ContactRecorder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::ContactRecorder;
+constexpr float kDt = Time::kFixedStep;
+
+RigidBody& AddBall(Testing::TestWorld& world, const std::string& name, glm::vec3 position, float mass,
+                   bool gravity = false) {
+    SceneObject& object = world.Create(name);
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<SphereCollider>();
+    auto& body = object.AddComponent<RigidBody>();
+    body.m_Mass = mass;
+    body.m_UseGravity = gravity;
+    body.m_AngularDrag = 0.0f;
+    return body;
+}
+
+TEST(PhysicsBodies, EachForceModeChangesVelocityByItsRule) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // velocity after one step, for 10 along X on a mass of 2
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 10.0f * kDt / 2.0f},
+        {ForceMode::Acceleration, 10.0f * kDt},
+        {ForceMode::Impulse, 10.0f / 2.0f},
+        {ForceMode::VelocityChange, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Testing::TestWorld world;
+        RigidBody& body = AddBall(world, "Ball", {0, 0, 0}, 2.0f);
+        body.AddForce({10, 0, 0}, c.mode);
+        world.Frames(1);
+        EXPECT_NEAR(body.Velocity().x, c.expected, 1e-5f);
+        world.Frames(1);
+        EXPECT_NEAR(body.Velocity().x, c.expected, 1e-5f) << "applied once, not every step";
+        EXPECT_NEAR(body.GetTransform().Position().x, 2.0f * kDt * c.expected, 1e-4f);
+    }
+}
+
+TEST(PhysicsBodies, ImpulsesActAtOnce) {
+    Testing::TestWorld world;
+    RigidBody& body = AddBall(world, "Ball", {0, 0, 0}, 2.0f);
+    body.AddForce({0, 4, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(body.Velocity().y, 2.0f, 1e-6f) << "readable before the step";
+    body.AddTorque({0, 1, 0}, ForceMode::Impulse);
+    world.Frames(1);
+    const glm::vec3 inertia = body.InertiaTensor();
+    EXPECT_NEAR(inertia.y, 0.4f * 2.0f * 0.25f, 1e-5f);  // a solid ball of radius 0.5
+    EXPECT_NEAR(body.AngularVelocity().y, 1.0f / inertia.y, 1e-3f);
+    EXPECT_NEAR(body.AngularVelocity().x, 0.0f, 1e-6f);
+}
+
+TEST(PhysicsBodies, FallsLandsAndReportsTheCollision) {
+    Testing::TestWorld world;
+    SceneObject& ground = world.Create("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().m_Size = {20, 1, 20};
+    auto& groundLog = ground.AddComponent<ContactRecorder>();
+    RigidBody& ball = AddBall(world, "Ball", {0, 3, 0}, 1.0f, true);
+    auto& ballLog = ball.GetSceneObject().AddComponent<ContactRecorder>();
+
+    world.Frames(100);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f) << "resting on the ground";
+    EXPECT_NEAR(ball.GetTransform().Position().x, 0.0f, 1e-4f);
+    ASSERT_FALSE(ballLog.collisions.empty());
+    EXPECT_EQ(ballLog.events.front(), "CollisionEnter Ground");
+    EXPECT_EQ(ballLog.Count("CollisionEnter Ground"), 1);
+    const Collision& hit = ballLog.collisions.front();
+    EXPECT_EQ(hit.rigidBody, nullptr);
+    ASSERT_FALSE(hit.contacts.empty());
+    EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f) << "from the ground towards the ball";
+    EXPECT_NEAR(hit.relativeVelocity.y, std::sqrt(2.0f * 9.81f * 2.5f), 0.5f);
+    ASSERT_FALSE(groundLog.collisions.empty());
+    EXPECT_EQ(groundLog.collisions.front().rigidBody, &ball);
+    EXPECT_NEAR(groundLog.collisions.front().contacts[0].normal.y, -1.0f, 1e-3f);
+}
+
+TEST(PhysicsBodies, ConstraintsAndKinematicBodiesHoldStill) {
+    Testing::TestWorld world;
+    RigidBody& frozen = AddBall(world, "Frozen", {0, 5, 0}, 1.0f, true);
+    frozen.m_Constraints = RigidBodyConstraints::FreezePositionY | RigidBodyConstraints::FreezeRotation;
+    frozen.AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    RigidBody& kinematic = AddBall(world, "Kinematic", {5, 5, 0}, 1.0f, true);
+    kinematic.m_IsKinematic = true;
+    world.Frames(10);
+    EXPECT_FLOAT_EQ(frozen.GetTransform().Position().y, 5.0f);
+    EXPECT_NEAR(frozen.GetTransform().Position().x, 10 * kDt, 1e-4f);
+    EXPECT_FLOAT_EQ(kinematic.GetTransform().Position().y, 5.0f);
+}
+
+// The same scene twice gives the same poses to the last bit.
+TEST(PhysicsBodies, SimulationIsDeterministic) {
+    const auto run = [] {
+        Testing::TestWorld world;
+        world.Create("Ground").AddComponent<BoxCollider>().m_Size = {20, 1, 20};
+        std::vector<RigidBody*> balls;
+        for (int i = 0; i < 12; ++i) {
+            const float f = static_cast<float>(i);
+            balls.push_back(&AddBall(world, "Ball" + std::to_string(i), {0.3f * f, 1.0f + 1.1f * f, 0.1f * f}, 1.0f, true));
+        }
+        world.Frames(150);
+        std::vector<glm::vec3> poses;
+        for (RigidBody* ball : balls) poses.push_back(ball->GetTransform().Position());
+        return poses;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
