@@ -17,6 +17,7 @@ enum class Mover { SolidOnBody, SolidOnChild, TriggerOnBody };
 struct TriggerCase {
     const char* name;
     Mover mover;
+    friend void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class KinematicThroughVolume : public ::testing::TestWithParam<TriggerCase> {};
