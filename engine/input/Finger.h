@@ -15,8 +15,6 @@ struct Finger {
     bool down = false;                    // touched down this frame
     bool up = false;                      // lifted this frame
     bool touching = false;                // on the screen now (also in the frame it went down)
-
-    double Age(double now) const { return now - downTime; }
 };
 
 }  // namespace Engine

@@ -30,7 +30,6 @@ public:
         }
     }
     void UnsubscribeAll() { m_listeners.clear(); }
-    std::size_t ListenerCount() const { return m_listeners.size(); }
 
     void Raise(Args... args) const {
         if (m_listeners.empty()) return;

@@ -3,7 +3,9 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -22,6 +24,9 @@ public:
 
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     int m_SortingOrder = 0;
+    // The camera that draws a screen-space-camera canvas (and a world canvas's events); the
+    // layout and pointer routing do not depend on it.
+    Handle<Camera> m_WorldCamera;
 
     bool IsScreenSpace() const { return m_RenderMode != RenderMode::WorldSpace; }
     // Not under another canvas. A nested canvas is laid out as a plain rectangle of its parent.
@@ -39,7 +44,7 @@ public:
     void OnStart() override { UpdateLayout(); }
     void OnAfterFrame() override { UpdateLayout(); }
 
-    BOOST_DESCRIBE_CLASS(Canvas, (Component), (m_RenderMode, m_SortingOrder), (), ())
+    BOOST_DESCRIBE_CLASS(Canvas, (Component), (m_RenderMode, m_SortingOrder, m_WorldCamera), (), ())
 };
 
 }  // namespace Engine

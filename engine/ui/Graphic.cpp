@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include <algorithm>
 
 #include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
@@ -28,17 +27,21 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 Routine Graphic::Fade(Color from, Color target, float duration, bool ignoreTimeScale) {
     const Time& time = Runtime::Get().GetTime();
     float elapsed = 0.0f;
-    while (elapsed < duration) {
+    float t = 0.0f;
+    while (t < 1.0f) {
         co_await NextFrame{};
         elapsed += ignoreTimeScale ? time.UnscaledDelta() : time.Delta();
-        m_tint = Lerp(from, target, std::min(elapsed / duration, 1.0f));
+        t = elapsed / duration;
+        // Summed frame times fall a hair short: a 0.1 s fade ends on the fifth 0.02 s frame.
+        if (t > 1.0f - 1e-5f) t = 1.0f;
+        m_tint = Lerp(from, target, t);
     }
     m_fade = 0;
 }
 
-bool Graphic::Raycast(glm::vec2 screenPoint) {
-    RectTransform* rect = Rect();
-    return rect && rect->ScreenRect().Contains(screenPoint);
+bool Graphic::Raycast(glm::vec2 screenPoint) const {
+    const RectTransform* rect = Rect();
+    return rect && rect->LaidOutScreenRect().Contains(screenPoint);
 }
 
 }  // namespace Engine

@@ -26,8 +26,9 @@ public:
     // when ignoreTimeScale; without useAlpha the tint keeps its alpha.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
 
-    // Whether a pointer at this screen point lands on the graphic: inside its rectangle.
-    virtual bool Raycast(glm::vec2 screenPoint);
+    // Whether a pointer at this screen point lands on the graphic: inside its rectangle, as
+    // last laid out.
+    virtual bool Raycast(glm::vec2 screenPoint) const;
 
     BOOST_DESCRIBE_CLASS(Graphic, (Component), (m_Color, m_RaycastTarget), (), ())
 

@@ -2,7 +2,6 @@
 
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRaycaster.h"
@@ -42,9 +41,7 @@ PointerHandler* PointerInput::HandlerFor(Component* graphic, Component** owner) 
 }
 
 PointerHandler* PointerInput::HandlerAt(glm::vec2 point, Component** owner) const {
-    const World& world = GetSceneObject().GetWorld();
-    for (Canvas* canvas : UiRaycaster::CanvasesTopFirst(world)) canvas->UpdateLayout();
-    return HandlerFor(UiRaycaster::Raycast(world, point), owner);
+    return HandlerFor(UiRaycaster::Raycast(GetSceneObject().GetWorld(), point), owner);
 }
 
 void PointerInput::Down(const Finger& finger) {

@@ -78,14 +78,18 @@ void RectTransform::Refresh() {
 
 Rect RectTransform::ScreenRect() {
     Refresh();
+    return LaidOutScreenRect();
+}
+
+Rect RectTransform::LaidOutScreenRect() const {
     const Rect local = LocalRect();
-    const Transform& transform = GetTransform();
+    const glm::mat4 toWorld = GetTransform().LocalToWorld();
     Rect bounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
     for (const glm::vec2 corner : {local.min, glm::vec2(local.min.x, local.max.y), local.max,
                                    glm::vec2(local.max.x, local.min.y)}) {
-        const glm::vec3 world = transform.TransformPoint({corner.x, corner.y, 0.0f});
-        bounds.min = glm::min(bounds.min, glm::vec2(world));
-        bounds.max = glm::max(bounds.max, glm::vec2(world));
+        const glm::vec2 world(toWorld * glm::vec4(corner.x, corner.y, 0.0f, 1.0f));
+        bounds.min = glm::min(bounds.min, world);
+        bounds.max = glm::max(bounds.max, world);
     }
     return bounds;
 }

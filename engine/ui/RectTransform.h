@@ -41,6 +41,8 @@ public:
     // The bounding rectangle of the four corners in world space: screen pixels under a
     // screen-space canvas. Lays out the chain of parents first.
     Rect ScreenRect();
+    // The same from the Transforms as they are, for passes that have just laid everything out.
+    Rect LaidOutScreenRect() const;
 
     // Lays out this rectangle and its parents, root first.
     void Refresh();

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/object/SceneObject.h"
 #include "engine/reflect/Registration.h"
 
 ENGINE_REGISTER_COMPONENT(Engine::Selectable)
@@ -40,6 +41,10 @@ void Selectable::OnPointerUp(const PointerEvent&) {
     if (!m_pressed) return;
     m_pressed = false;
     RefreshState(false);
+}
+
+void Selectable::OnCreated() {
+    if (!m_TargetGraphic) m_TargetGraphic = GetSceneObject().GetComponent<Graphic>();
 }
 
 void Selectable::OnEnabled() { RefreshState(true); }

@@ -37,6 +37,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
+    // Without a target graphic, the selectable tints the graphic on its own object.
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     // Picks up changes made to the fields directly (m_Interactable written by code).

@@ -23,9 +23,8 @@ Graphic* TopMostIn(SceneObject& object, glm::vec2 point) {
     return nullptr;
 }
 
-}  // namespace
-
-std::vector<Canvas*> UiRaycaster::CanvasesTopFirst(const World& world) {
+// Root screen-space canvases, the top-most first.
+std::vector<Canvas*> CanvasesTopFirst(const World& world) {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : world.FindAll<Canvas>())
         if (canvas->Enabled() && canvas->IsScreenSpace() && canvas->IsRoot()) canvases.push_back(canvas);
@@ -36,8 +35,12 @@ std::vector<Canvas*> UiRaycaster::CanvasesTopFirst(const World& world) {
     return canvases;
 }
 
+}  // namespace
+
 Graphic* UiRaycaster::Raycast(const World& world, glm::vec2 screenPoint) {
-    for (Canvas* canvas : CanvasesTopFirst(world))
+    const std::vector<Canvas*> canvases = CanvasesTopFirst(world);
+    for (Canvas* canvas : canvases) canvas->UpdateLayout();
+    for (Canvas* canvas : canvases)
         if (Graphic* hit = TopMostIn(canvas->GetSceneObject(), screenPoint)) return hit;
     return nullptr;
 }

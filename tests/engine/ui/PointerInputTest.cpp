@@ -150,6 +150,23 @@ TEST_F(ButtonTest, NonInteractableButtonNeitherClicksNorLetsThePressThrough) {
     EXPECT_EQ(m_clicks, 0);
 }
 
+TEST_F(ButtonTest, TransitionsFadeInRealTimeAndTakeTheOwnGraphicByDefault) {
+    Image& other = ImageAt("Other", m_canvasObject, {600, 600}, {700, 700});
+    auto& button = other.GetSceneObject().AddComponent<Button>();
+    EXPECT_EQ(button.m_TargetGraphic, &other);
+    button.m_Colors.m_FadeDuration = 0.1f;
+    button.m_Colors.m_PressedColor = {0, 0, 0, 1};
+    m_world.Runtime().GetTime().SetTimeScale(0);  // a paused game still shows its buttons pressing
+    m_world.Runtime().GetInput().Push(InputEvent::Down(0, {650, 650}));
+    m_world.Frames(1);
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(other.Tint(), Color::White());  // the fade starts from the current tint
+    m_world.Frames(2);
+    EXPECT_NEAR(other.Tint().r, 0.6f, 1e-4f);
+    m_world.Frames(3);
+    EXPECT_EQ(other.Tint(), (Color{0, 0, 0, 1}));
+}
+
 TEST_F(ButtonTest, ButtonDestroyedWhileHeldIsForgotten) {
     auto timeline = std::make_shared<InputTimeline>();
     timeline->Down(0.02, 0, {150, 150}).Up(0.06, 0);

@@ -1,0 +1,55 @@
+// Cost of the user interface's per-frame work: a layout pass of a canvas, and routing one
+// finger press (layout plus hit test), with a shop-sized grid of buttons.
+#include <benchmark/benchmark.h>
+
+#include "engine/loop/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace {
+
+using namespace Engine;
+
+struct ButtonGrid {
+    explicit ButtonGrid(int buttons) {
+        SceneObject& root = runtime.GetWorld().CreateObject("Canvas");
+        root.AddComponent<RectTransform>();
+        canvas = &root.AddComponent<Canvas>();
+        SceneObject& area = runtime.GetWorld().CreateObject("Grid", &root.GetTransform());
+        auto& rect = area.AddComponent<RectTransform>();
+        rect.m_AnchorMin = {0, 0};
+        rect.m_AnchorMax = {1, 1};
+        rect.m_SizeDelta = {0, 0};
+        auto& grid = area.AddComponent<GridLayout>();
+        grid.m_CellSize = {100, 60};
+        grid.m_Spacing = {8, 8};
+        for (int i = 0; i < buttons; ++i) {
+            SceneObject& cell = runtime.GetWorld().CreateObject("Button", &area.GetTransform());
+            cell.AddComponent<RectTransform>();
+            cell.AddComponent<Image>();
+            cell.AddComponent<Button>();
+        }
+        canvas->UpdateLayout();
+    }
+    Runtime runtime{RuntimeOptions{0.02f}};
+    Canvas* canvas = nullptr;
+};
+
+void BM_CanvasLayout(benchmark::State& state) {
+    ButtonGrid ui(static_cast<int>(state.range(0)));
+    for (auto _ : state) ui.canvas->UpdateLayout();
+}
+BENCHMARK(BM_CanvasLayout)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTest(benchmark::State& state) {
+    ButtonGrid ui(static_cast<int>(state.range(0)));
+    const World& world = ui.runtime.GetWorld();
+    for (auto _ : state) benchmark::DoNotOptimize(UiRaycaster::Raycast(world, {5, 1900}));
+}
+BENCHMARK(BM_HitTest)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
