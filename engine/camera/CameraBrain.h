@@ -1,0 +1,48 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include "engine/camera/CameraPose.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/handle/Handle.h"
+#include "engine/math/Ease.h"
+#include "engine/object/Component.h"
+
+namespace Engine {
+
+// Sits on the main camera's object and shows the live virtual camera: the enabled one with the
+// highest priority, the most recently enabled among equals. When the live camera changes it
+// blends from what it showed to the new camera over m_DefaultBlend seconds (0 cuts). Each
+// after-frame it updates the virtual cameras and writes the result into its own transform.
+class CameraBrain : public Component {
+public:
+    float m_DefaultBlend = 2.0f;  // seconds
+    Ease m_BlendEase = Ease::EaseInOut;
+    bool m_IgnoreTimeScale = false;  // blend and damp in real time
+
+    VirtualCamera* LiveCamera() const { return m_live.Get(); }
+    bool IsBlending() const { return m_blending; }
+    // What the brain shows this frame (also written into its transform).
+    const CameraPose& Output() const { return m_output; }
+
+    void OnAfterFrame() override;
+
+    BOOST_DESCRIBE_CLASS(CameraBrain, (), (m_DefaultBlend, m_BlendEase, m_IgnoreTimeScale), (), ())
+
+private:
+    VirtualCamera* ChooseLive() const;
+    void BeginBlend(VirtualCamera& next);
+
+    Handle<VirtualCamera> m_live;
+    bool m_hasOutput = false;
+    CameraPose m_output;
+    // The blend runs from the camera that was live (followed while it lives) or, when that is
+    // gone or a blend was cut short, from the pose shown at the switch.
+    bool m_blending = false;
+    Handle<VirtualCamera> m_from;
+    CameraPose m_fromPose;
+    double m_blendElapsed = 0.0;
+    float m_blendDuration = 0.0f;
+};
+
+}  // namespace Engine

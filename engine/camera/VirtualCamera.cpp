@@ -1,0 +1,51 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <cmath>
+
+#include "engine/object/SceneObject.h"
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_COMPONENT(Engine::VirtualCamera)
+
+namespace Engine {
+
+namespace {
+std::uint64_t g_lastActivation = 0;
+
+// Share of the remaining lag that is closed in `deltaTime` with a damping of `seconds`.
+float Closed(float seconds, float deltaTime) {
+    if (seconds <= 0.0f) return 1.0f;
+    return 1.0f - std::pow(0.01f, deltaTime / seconds);
+}
+}  // namespace
+
+void VirtualCamera::OnEnabled() {
+    m_activationOrder = ++g_lastActivation;
+    m_placed = false;
+}
+
+void VirtualCamera::UpdatePose(float deltaTime) {
+    Transform& self = GetTransform();
+    if (SceneObject* follow = m_Follow.Get()) {
+        const Transform& target = follow->GetTransform();
+        const glm::quat axes = m_FollowSpace == FollowSpace::Target ? target.Rotation() : glm::quat(1, 0, 0, 0);
+        const glm::vec3 wanted = target.Position() + axes * m_FollowOffset;
+        if (!m_placed) {
+            self.SetPosition(wanted);
+        } else {
+            const glm::vec3 lag = glm::inverse(axes) * (wanted - self.Position());
+            const glm::vec3 step{lag.x * Closed(m_Damping.x, deltaTime), lag.y * Closed(m_Damping.y, deltaTime),
+                                 lag.z * Closed(m_Damping.z, deltaTime)};
+            self.SetPosition(self.Position() + axes * step);
+        }
+    }
+    if (SceneObject* lookAt = m_LookAt.Get()) self.LookAt(lookAt->GetTransform().Position());
+    m_placed = true;
+}
+
+CameraPose VirtualCamera::Pose() const {
+    const Transform& self = GetTransform();
+    return {self.Position(), self.Rotation(), m_FieldOfView};
+}
+
+}  // namespace Engine
