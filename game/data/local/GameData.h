@@ -1,0 +1,30 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <cstdint>
+
+#include "game/data/local/CurrencyData.h"
+#include "game/data/local/IncrementalData.h"
+#include "game/data/local/SettingsData.h"
+
+namespace Tarnel::Data::Local {
+
+// Everything the game remembers between runs: the root of the save file, whose keys are these
+// fields in this order.
+class GameData : public Core::Data::Local::LocalData<GameData> {
+public:
+    std::int32_t m_CurrentLevelIndex = 0;  // the level number shown is this + 1
+    std::int32_t m_SkinIndexData = 0;      // index into the remote skin list
+    std::int32_t m_HighScore = -1;         // -1: no endgame score yet
+    SettingsData m_Settings;
+    CurrencyData m_Currencies{"Currency"};
+    CurrencyData m_InGameCurrencies{"In Game Currency"};  // the level's coins, banked at its end
+    IncrementalData m_IncrementalData;
+
+    BOOST_DESCRIBE_CLASS(GameData, (),
+                         (m_CurrentLevelIndex, m_SkinIndexData, m_HighScore, m_Settings, m_Currencies,
+                          m_InGameCurrencies, m_IncrementalData),
+                         (), ())
+};
+
+}  // namespace Tarnel::Data::Local

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tarnel::Core::Data {
+
+// Base of the records that remote configuration replaces at boot; they travel as JSON.
+class RemoteData {
+protected:
+    RemoteData() = default;
+};
+
+}  // namespace Tarnel::Core::Data

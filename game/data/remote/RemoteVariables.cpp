@@ -1,0 +1,97 @@
+#include "game/data/remote/RemoteVariables.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/loop/Runtime.h"
+#include "engine/platform/AppVersion.h"
+#include "engine/reflect/Registration.h"
+#include "engine/reflect/RecordJson.h"
+#include "game/core/logger/Logger.h"
+
+ENGINE_REGISTER_ASSET(Tarnel::Data::Remote::RemoteVariables)
+
+namespace Tarnel::Data::Remote {
+
+namespace {
+constexpr const char* kTag = "RemoteVariables";
+}
+
+template <class F>
+void RemoteVariables::ForEachRecord(F&& fn) {
+    fn(ParametersKey, m_Parameters);
+    fn(IncrementalKey, m_IncrementalData);
+    fn(LevelOrderKey, m_LevelOrderData);
+    fn(DirtyWeaponKey, m_DirtyWeaponData);
+    fn(BossDataKey, m_BossData);
+    fn(ChancemeterKey, m_ChancemeterData);
+    fn(PopupKey, m_PopupData);
+}
+
+template <class T>
+void RemoteVariables::ParseRecord(const std::string& _stem, const std::string& _keyName, T& _record) {
+    const auto slot = std::ranges::find(m_OutPuts, _stem, &Core::Data::RemoteOutPut::m_Key);
+    if (slot == m_OutPuts.end()) {
+        Core::Logger::LogError(kTag, "No output slot for the key " + _keyName + "; the asset's values are kept");
+        return;
+    }
+    // Parsed into a fresh record: keys the text lacks take the construction defaults.
+    T parsed;
+    try {
+        Engine::FromRecordJson(slot->m_OutPut, parsed);
+    } catch (const std::exception& error) {
+        Core::Logger::LogError(kTag, "Remote record " + _keyName + " is malformed (" + error.what() +
+                                         "); the asset's values are kept");
+        return;
+    }
+    _record = std::move(parsed);
+}
+
+void RemoteVariables::ParseAll(const std::string& _keySuffix) {
+    ForEachRecord([this, &_keySuffix](const std::string& stem, auto& record) {
+        ParseRecord(stem, stem + _keySuffix, record);
+    });
+}
+
+void RemoteVariables::LoadFromRemote() {
+    std::string version = Engine::AppVersion();
+    std::ranges::replace(version, '.', '_');
+    const std::string keySuffix = "_" + version;
+
+    std::vector<std::string> fallbacks;
+    ForEachRecord([&fallbacks](const std::string&, const auto& record) { fallbacks.push_back(Engine::ToRecordJson(record)); });
+
+    auto& remoteConfig = Engine::Runtime::Get().GetSdk().GetRemoteConfig();
+    std::size_t index = 0;
+    ForEachRecord([&](const std::string& stem, const auto&) {
+        SetOutput(stem, remoteConfig.GetString(stem + keySuffix, fallbacks[index++]));
+    });
+    ParseAll(keySuffix);
+    m_IsReady = true;
+}
+
+std::string RemoteVariables::GetOutPut(const std::string& _key) const {
+    const auto slot = std::ranges::find(m_OutPuts, _key, &Core::Data::RemoteOutPut::m_Key);
+    return slot == m_OutPuts.end() ? std::string() : slot->m_OutPut;
+}
+
+void RemoteVariables::SetOutput(const std::string& _key, const std::string& _json) {
+    const auto slot = std::ranges::find(m_OutPuts, _key, &Core::Data::RemoteOutPut::m_Key);
+    if (slot != m_OutPuts.end()) slot->m_OutPut = _json;
+}
+
+void RemoteVariables::JsonToData() { ParseAll(""); }
+
+void RemoteVariables::DataToJson() {
+    ForEachRecord([this](const std::string& stem, const auto& record) { SetOutput(stem, Engine::ToRecordJson(record)); });
+}
+
+void RemoteVariables::Initialize() {
+    m_IsReady = false;
+    if (m_UseRemote)
+        LoadFromRemote();
+    else
+        m_IsReady = true;
+}
+
+}  // namespace Tarnel::Data::Remote
