@@ -1,12 +1,10 @@
 #include "game/data/local/PlayerData.h"
 
-#include <exception>
-
+#include "engine/data/Records.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
-#include "engine/reflect/RecordJson.h"
 #include "engine/reflect/Registration.h"
 #include "game/core/logger/Logger.h"
 
@@ -52,12 +50,12 @@ void PlayerData::LoadData() {
         // An empty file holds no record: nothing to keep, nothing lost.
         Engine::Log::Get().Warning("Save file " + path.string() + " is empty; a new record is used");
     } else {
-        try {
-            GameData loaded;
-            Engine::FromRecordJson(read.text, loaded);
+        GameData loaded;
+        const auto parsed = Engine::Records::Read(read.text, loaded);
+        if (parsed) {
             m_Data = std::move(loaded);
-        } catch (const std::exception& error) {
-            Engine::Log::Get().Error("Player Data Corrupted: " + path.string() + ": " + error.what());
+        } else {
+            Engine::Log::Get().Error("Player Data Corrupted: " + path.string() + ": " + parsed.error);
             KeepCorruptFile(path);
         }
     }
@@ -65,10 +63,10 @@ void PlayerData::LoadData() {
 }
 
 void PlayerData::SaveData() {
-    // Records are values: the copy the shipped save makes here would change nothing, so the live
-    // record is written as it is and references into it stay live.
+    // Records are values, so a deep copy before writing would change nothing: the live record is
+    // written as it is, and references into it stay live.
     const auto path = FilePath();
-    const auto written = Engine::Files::WriteAtomic(path, Engine::ToRecordJson(m_Data));
+    const auto written = Engine::Files::WriteAtomic(path, Engine::Records::Write(m_Data));
     if (!written) {
         // The progress stays in memory and the next save tries again; the old file is whole.
         Engine::Log::Get().Error("Player Data Not Saved: " + written.error);

@@ -1,12 +1,11 @@
 #include "game/data/remote/RemoteVariables.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/loop/Runtime.h"
+#include "engine/data/Records.h"
 #include "engine/platform/AppVersion.h"
 #include "engine/reflect/Registration.h"
-#include "engine/reflect/RecordJson.h"
 #include "game/core/logger/Logger.h"
 
 ENGINE_REGISTER_ASSET(Tarnel::Data::Remote::RemoteVariables)
@@ -37,10 +36,9 @@ void RemoteVariables::ParseRecord(const std::string& _stem, const std::string& _
     }
     // Parsed into a fresh record: keys the text lacks take the construction defaults.
     T parsed;
-    try {
-        Engine::FromRecordJson(slot->m_OutPut, parsed);
-    } catch (const std::exception& error) {
-        Core::Logger::LogError(kTag, "Remote record " + _keyName + " is malformed (" + error.what() +
+    const auto read = Engine::Records::Read(slot->m_OutPut, parsed);
+    if (!read) {
+        Core::Logger::LogError(kTag, "Remote record " + _keyName + " is malformed (" + read.error +
                                          "); the asset's values are kept");
         return;
     }
@@ -59,7 +57,7 @@ void RemoteVariables::LoadFromRemote() {
     const std::string keySuffix = "_" + version;
 
     std::vector<std::string> fallbacks;
-    ForEachRecord([&fallbacks](const std::string&, const auto& record) { fallbacks.push_back(Engine::ToRecordJson(record)); });
+    ForEachRecord([&fallbacks](const std::string&, const auto& record) { fallbacks.push_back(Engine::Records::Write(record)); });
 
     auto& remoteConfig = Engine::Runtime::Get().GetSdk().GetRemoteConfig();
     std::size_t index = 0;
@@ -83,7 +81,7 @@ void RemoteVariables::SetOutput(const std::string& _key, const std::string& _jso
 void RemoteVariables::JsonToData() { ParseAll(""); }
 
 void RemoteVariables::DataToJson() {
-    ForEachRecord([this](const std::string& stem, const auto& record) { SetOutput(stem, Engine::ToRecordJson(record)); });
+    ForEachRecord([this](const std::string& stem, const auto& record) { SetOutput(stem, Engine::Records::Write(record)); });
 }
 
 void RemoteVariables::Initialize() {
