@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "game/incremental/IncrementalValue.h"
 
 namespace Tarnel::IncrementalIdle {
@@ -17,6 +18,8 @@ public:
     std::string m_Id;
     std::int32_t m_MaxCost = 0;   // carried in the record; nothing reads it
     float m_MaxValue = 0.0f;      // carried in the record; nothing reads it
+    Engine::AnimationCurve m_CostCurve;   // carried in the record; the table is what counts
+    Engine::AnimationCurve m_ValueCurve;  // carried in the record; the table is what counts
     std::int32_t m_CurrentValueIndex = 0;
     std::vector<IncrementalValue> m_Values;
 
@@ -28,7 +31,7 @@ public:
     bool IncrementValue();
 
     BOOST_DESCRIBE_CLASS(IncrementalProperty, (),
-                         (m_Id, m_MaxCost, m_MaxValue, m_CurrentValueIndex, m_Values), (), ())
+                         (m_Id, m_MaxCost, m_MaxValue, m_CostCurve, m_ValueCurve, m_CurrentValueIndex, m_Values), (), ())
 };
 
 }  // namespace Tarnel::IncrementalIdle

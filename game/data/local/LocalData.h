@@ -8,9 +8,6 @@ template <class T>
 class LocalData {
 public:
     T Clone() const { return static_cast<const T&>(*this); }
-
-protected:
-    LocalData() = default;
 };
 
 }  // namespace Tarnel::Core::Data::Local

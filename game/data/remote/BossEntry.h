@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Gradient.h"
 #include "engine/math/Color.h"
 #include "game/data/remote/BossWave.h"
 #include "game/data/remote/FinishType.h"
@@ -22,7 +24,9 @@ public:
     float m_BossSpeed = 0.0f;  // seconds of the boss's walk to the character
     float m_BossAnimatorSpeed = 0.0f;
     float m_BossZPosition = 0.0f;
+    Engine::AnimationCurve m_PosCurveX;  // sideways movement
     std::int32_t m_DivisionCount = 1;
+    Engine::Gradient m_ChildGradient;  // colours of the spawner's and divider's minions
     std::vector<BossWave> m_WaveData;
     std::vector<std::int32_t> m_ShieldOpenPercentList;
     float m_ShieldTime = 3.0f;
@@ -30,7 +34,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(BossEntry, (),
                          (m_dataIndex, m_isSoloLevelActive, m_FinishType, m_Color, m_HealthMultiply, m_CoinValue,
-                          m_BossSpeed, m_BossAnimatorSpeed, m_BossZPosition, m_DivisionCount, m_WaveData,
+                          m_BossSpeed, m_BossAnimatorSpeed, m_BossZPosition, m_PosCurveX, m_DivisionCount, m_ChildGradient, m_WaveData,
                           m_ShieldOpenPercentList, m_ShieldTime, m_SoloDiedEnemyIndex),
                          (), ())
 };

@@ -3,9 +3,6 @@
 namespace Tarnel::Core::Data {
 
 // Base of the records that remote configuration replaces at boot; they travel as JSON.
-class RemoteData {
-protected:
-    RemoteData() = default;
-};
+class RemoteData {};
 
 }  // namespace Tarnel::Core::Data
