@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -68,6 +71,14 @@ public:
     void Frame(float realSeconds);
     void RunFrames(int count);
 
+    // The app is about to end (window closed, headless run done): each quit listener is told
+    // once, while every object still exists, so the game can save.
+    using QuitListenerId = std::size_t;
+    QuitListenerId SubscribeQuit(std::function<void()> listener);
+    void UnsubscribeQuit(QuitListenerId id);
+    void Quit();
+    bool HasQuit() const { return m_hasQuit; }
+
 private:
     RuntimeOptions m_options;
     std::uint64_t m_seedsHandedOut = 0;
@@ -86,6 +97,9 @@ private:
     std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();
     RenderSettings m_renderSettings;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
+    std::vector<std::pair<QuitListenerId, std::function<void()>>> m_quitListeners;
+    QuitListenerId m_nextQuitListener = 1;
+    bool m_hasQuit = false;
 };
 
 }  // namespace Engine

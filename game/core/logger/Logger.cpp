@@ -1,6 +1,7 @@
 #include "game/core/logger/Logger.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
@@ -65,10 +66,18 @@ void Logger::OnCreated() {
 
 void Logger::Init() {
     if (m_logListener != 0) return;
-    m_logListener = Engine::Log::Get().Subscribe(
-        [this](const std::string& condition, const std::string& stackTrace, Engine::LogLevel type) {
-            EngineLogCallback(condition, stackTrace, type);
-        });
+    // The world may end without destroy hooks (at teardown), so the hook checks that its logger
+    // still exists and drops itself once it does not.
+    auto id = std::make_shared<Engine::Log::ListenerId>();
+    *id = Engine::Log::Get().Subscribe([self = Engine::Handle<Logger>(this), id](
+                                           const std::string& condition, const std::string& stackTrace,
+                                           Engine::LogLevel type) {
+        if (self)
+            self->EngineLogCallback(condition, stackTrace, type);
+        else
+            Engine::Log::Get().Unsubscribe(*id);
+    });
+    m_logListener = *id;
 }
 
 void Logger::OnDestroyed() {
@@ -88,10 +97,12 @@ void Logger::EngineLogCallback(const std::string& condition, const std::string& 
 }
 
 void Logger::Append(Kind kind, std::string_view line) {
+    Engine::TextLabel* label = logText.Get();
+    if (!label) return;
     std::string text(line);
     if (enableTextColor && kind == Kind::Warning) text = Colored(warningColor, line);
     if (enableTextColor && kind == Kind::Error) text = Colored(errorColor, line);
-    m_screenText.append("\n").append(text);
+    label->SetText(label->Text() + "\n" + text);
 }
 
 }  // namespace Tarnel::Core

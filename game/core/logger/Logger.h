@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Tarnel::Core {
 
@@ -16,6 +17,7 @@ namespace Tarnel::Core {
 // exception reports to that label, so crashes on a device can be read off the screen.
 class Logger : public Engine::Component {
 public:
+    Engine::Handle<Engine::TextLabel> logText;  // optional on-screen copy of the log; never trimmed
     bool enableTextColor = false;  // wrap warnings and errors in colour tags on the label
     Engine::Color warningColor{1, 1, 1, 1};
     Engine::Color errorColor{1, 1, 1, 1};
@@ -27,16 +29,13 @@ public:
     // The logger in the scene, found (and initialised) on first use; null when there is none.
     static Logger* Instance();
 
-    // The on-screen copy of the log; empty until a line arrives.
-    const std::string& ScreenText() const { return m_screenText; }
-
     void OnCreated() override;
     void OnDestroyed() override;
 
     // "<color=#RRGGBBAA>line</color>", the colour as the engine's 8-bit channels.
     static std::string Colored(const Engine::Color& color, std::string_view line);
 
-    BOOST_DESCRIBE_CLASS(Logger, (Engine::Component), (enableTextColor, warningColor, errorColor), (), ())
+    BOOST_DESCRIBE_CLASS(Logger, (Engine::Component), (logText, enableTextColor, warningColor, errorColor), (), ())
 
 private:
     enum class Kind { Plain, Warning, Error };
@@ -46,7 +45,6 @@ private:
     void EngineLogCallback(const std::string& condition, const std::string& stackTrace, Engine::LogLevel type);
 
     static inline Engine::Handle<Logger> instance;
-    std::string m_screenText;
     Engine::Log::ListenerId m_logListener = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "game/core/utilities/RoutineStarter.h"
 
@@ -62,5 +64,22 @@ std::string GetPrettyValue(std::int64_t _number) {
 }
 
 std::string GetPrettyValue(float _number) { return ShortForm(_number, true); }
+
+}  // namespace Tarnel::Core::Utilities
+
+namespace Tarnel::Core::Utilities {
+
+Engine::Renderer& ChangeMaterial(Engine::Renderer& target, Engine::Material* _mat, std::size_t index) {
+    std::vector<Engine::Material*> own = target.Materials();
+    if (index >= own.size()) {
+        Engine::Log::Get().Error("[Utilities] ChangeMaterial: '" + target.ObjectName() + "' has " +
+                                 std::to_string(own.size()) + " material slots, no slot " + std::to_string(index));
+        return target;
+    }
+    std::vector<Engine::Handle<Engine::Material>> slots(own.begin(), own.end());
+    slots[index] = _mat;
+    target.SetSharedMaterials(std::move(slots));
+    return target;
+}
 
 }  // namespace Tarnel::Core::Utilities

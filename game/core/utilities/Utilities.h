@@ -3,6 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/loop/Runtime.h"
+
+namespace Engine {
+class Material;
+class Renderer;
+}  // namespace Engine
 
 namespace Tarnel::Core::Utilities {
 
@@ -17,5 +26,22 @@ std::string GetPrettyValue(std::int64_t _number);
 std::string GetPrettyValue(float _number);
 
 inline float GetPercent(float _count, float _totalCount) { return _count * 100.0f / _totalCount; }
+
+// Puts _mat in slot `index` of the renderer's materials (the other slots become the renderer's own
+// copies) and returns the renderer. A slot past the end is logged and nothing changes.
+Engine::Renderer& ChangeMaterial(Engine::Renderer& target, Engine::Material* _mat, std::size_t index);
+
+// Shuffles in place with the engine's random numbers (a seeded run shuffles the same way); a list
+// of fewer than two items draws nothing.
+template <class T>
+void Shuffle(std::vector<T>& ts) {
+    if (ts.size() < 2) return;
+    Engine::Random& random = Engine::Runtime::Get().GetRandom();
+    const int count = static_cast<int>(ts.size());
+    for (int i = 0; i < count - 1; ++i) {
+        const int j = random.Range(i, count);
+        std::swap(ts[static_cast<std::size_t>(i)], ts[static_cast<std::size_t>(j)]);
+    }
+}
 
 }  // namespace Tarnel::Core::Utilities

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -86,6 +87,27 @@ TEST(DelayedCall, WaitsGameTimeInOrderAndOutlivesItsCaller) {
     EXPECT_EQ(order, std::vector<int>{0});
     world.Frames(1);
     EXPECT_EQ(order, (std::vector<int>{0, 1}));
+}
+
+TEST(Shuffle, KeepsTheItemsRepeatsWithTheSeedAndDrawsNothingForOneItem) {
+    const std::vector<int> items{1, 2, 3, 4, 5, 6, 7, 8};
+    auto shuffled = [&](std::uint64_t seed) {
+        Engine::Runtime runtime(Engine::RuntimeOptions{0.02f, seed});
+        std::vector<int> copy = items;
+        Utilities::Shuffle(copy);
+        return copy;
+    };
+    const std::vector<int> first = shuffled(7);
+    EXPECT_EQ(first, shuffled(7));
+    EXPECT_NE(first, items);
+    EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), items.begin()));
+
+    Engine::Runtime runtime(Engine::RuntimeOptions{0.02f, 7});
+    const std::uint32_t untouched = Engine::Random(7).NextUInt();
+    std::vector<int> one{42};
+    Utilities::Shuffle(one);
+    EXPECT_EQ(one, std::vector<int>{42});
+    EXPECT_EQ(runtime.GetRandom().NextUInt(), untouched);
 }
 
 }  // namespace
