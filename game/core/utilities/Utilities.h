@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/loop/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/FieldCopy.h"
+#include "game/core/utilities/TypeName.h"
 
 namespace Engine {
 class Material;
@@ -27,6 +31,14 @@ std::string GetPrettyValue(float _number);
 
 inline float GetPercent(float _count, float _totalCount) { return _count * 100.0f / _totalCount; }
 
+// A run-time copy of a data asset, its fields copied, named "<name>(Clone)". A null source is
+// logged and gives an asset of the type with its construction defaults.
+template <class T>
+std::unique_ptr<T> Clone(const T* _scriptableObject);
+// As Clone, keeping the source's name.
+template <class T>
+std::unique_ptr<T> Save(const T* _scriptableObject);
+
 // Puts _mat in slot `index` of the renderer's materials (the other slots become the renderer's own
 // copies) and returns the renderer. A slot past the end is logged and nothing changes.
 Engine::Renderer& ChangeMaterial(Engine::Renderer& target, Engine::Material* _mat, std::size_t index);
@@ -42,6 +54,31 @@ void Shuffle(std::vector<T>& ts) {
         const int j = random.Range(i, count);
         std::swap(ts[static_cast<std::size_t>(i)], ts[static_cast<std::size_t>(j)]);
     }
+}
+
+namespace Detail {
+template <class T>
+std::unique_ptr<T> CopyAsset(const T* source, const char* suffix) {
+    auto copy = std::make_unique<T>();
+    if (!source) {
+        Engine::Log::Get().Error("[Utilities] The data asset to copy was null; a default " + FullTypeName<T>() +
+                                 " is returned instead.");
+        return copy;
+    }
+    Engine::Reflect::CopyFields(*source, *copy, nullptr);
+    copy->SetName(source->Name() + suffix);
+    return copy;
+}
+}  // namespace Detail
+
+template <class T>
+std::unique_ptr<T> Clone(const T* _scriptableObject) {
+    return Detail::CopyAsset(_scriptableObject, "(Clone)");
+}
+
+template <class T>
+std::unique_ptr<T> Save(const T* _scriptableObject) {
+    return Detail::CopyAsset(_scriptableObject, "");
 }
 
 }  // namespace Tarnel::Core::Utilities

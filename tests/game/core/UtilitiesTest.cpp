@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
+#include "engine/data/DataAsset.h"
 #include "game/core/data/PrettyValue.h"
 #include "game/core/utilities/Utilities.h"
 #include "support/TestWorld.h"
@@ -108,6 +111,40 @@ TEST(Shuffle, KeepsTheItemsRepeatsWithTheSeedAndDrawsNothingForOneItem) {
     Utilities::Shuffle(one);
     EXPECT_EQ(one, std::vector<int>{42});
     EXPECT_EQ(runtime.GetRandom().NextUInt(), untouched);
+}
+
+}  // namespace
+
+namespace {
+
+struct Tuning : Engine::DataAsset {
+    using Engine::DataAsset::DataAsset;
+    float m_Speed = 1.0f;
+    std::vector<int> m_Levels;
+    BOOST_DESCRIBE_CLASS(Tuning, (Engine::DataAsset), (m_Speed, m_Levels), (), ())
+};
+
+TEST(AssetCopy, CloneAndSaveCopyTheFieldsAndNameTheCopy) {
+    Tuning source("Tuning");
+    source.m_Speed = 12.0f;
+    source.m_Levels = {1, 2};
+    auto clone = Utilities::Clone(&source);
+    auto saved = Utilities::Save(&source);
+    EXPECT_EQ(clone->Name(), "Tuning(Clone)");
+    EXPECT_EQ(saved->Name(), "Tuning");
+    for (const Tuning* copy : {clone.get(), saved.get()}) {
+        EXPECT_EQ(copy->m_Speed, 12.0f);
+        EXPECT_EQ(copy->m_Levels, (std::vector<int>{1, 2}));
+    }
+    source.m_Levels.push_back(3);  // a copy, not a view
+    EXPECT_EQ(clone->m_Levels.size(), 2u);
+}
+
+TEST(AssetCopy, ANullSourceIsLoggedAndGivesDefaults) {
+    Testing::TestWorld world;
+    auto copy = Utilities::Clone<Tuning>(nullptr);
+    EXPECT_EQ(copy->m_Speed, 1.0f);
+    EXPECT_TRUE(world.Logged("error: [Utilities] The data asset to copy was null; a default (anonymous namespace)::Tuning"));
 }
 
 }  // namespace
