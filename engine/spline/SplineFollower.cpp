@@ -58,6 +58,8 @@ void SplineFollower::ApplyPlace() {
     transform.SetRotation(place.Rotation());
 }
 
+void SplineFollower::OnCreated() { m_random.Seed(Runtime::Get().NextSeed()); }
+
 void SplineFollower::OnStart() {
     if (m_Follow) ApplyPlace();
 }
@@ -75,7 +77,7 @@ Spline* SplineFollower::ChooseConnection(const Spline& from) {
         if (Spline* spline = connection.Get()) ways.push_back(spline);
     if (ways.empty()) return nullptr;
     if (m_ConnectionBehaviour == ConnectionBehaviour::Next) return ways.front();
-    return ways[m_random() % ways.size()];
+    return ways[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(ways.size())))];
 }
 
 void SplineFollower::Travel(float travel) {

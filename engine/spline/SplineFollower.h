@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
-#include <random>
 #include <vector>
 
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
+#include "engine/platform/Random.h"
 #include "engine/spline/Spline.h"
 
 namespace Engine {
@@ -56,9 +56,7 @@ public:
     float Distance() const;
     // Moves the object to its place on the spline without travelling.
     void ApplyPlace();
-    // Random connections draw from this seed, so a run with a seed takes the same ways again.
-    void SetRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
-
+    void OnCreated() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -79,7 +77,7 @@ private:
     };
     std::vector<Listener> m_listeners;
     ListenerId m_nextListener = 1;
-    std::mt19937 m_random{0u};
+    Random m_random;  // its own stream from the run's seed: a seeded run takes the same ways
     std::uint64_t m_jumps = 0;  // counts SetPercent / SetSpline, so travel yields to a listener's jump
 };
 

@@ -179,8 +179,8 @@ TEST_F(SplineFollowerTest, ConnectedSplinesCarryTheFollowerOnAcrossSeveralInOneF
 
 // Two ways out of a junction that both lead back to it, so a follower keeps choosing; the
 // answer is the way taken each time round.
-std::vector<std::string> RandomWays(std::uint32_t seed) {
-    Testing::TestWorld world;
+std::vector<std::string> RandomWays(std::uint64_t seed) {
+    Testing::TestWorld world(0.02f, seed);
     Spline& junction = MakeSpline(world, "junction", {{0, 0, 0}, {0, 0, 1}});
     Spline& left = MakeSpline(world, "left", {{0, 0, 1}, {0, 0, 2}});
     Spline& right = MakeSpline(world, "right", {{0, 0, 1}, {0, 0, 2}});
@@ -191,7 +191,6 @@ std::vector<std::string> RandomWays(std::uint32_t seed) {
     follower.m_Spline = &junction;
     follower.m_FollowSpeed = 60.0f;  // 1.2 splines a frame
     follower.m_ConnectionBehaviour = SplineFollower::ConnectionBehaviour::Random;
-    follower.SetRandomSeed(seed);
     std::vector<std::string> ways;
     follower.SubscribeEndReached([&](SplineFollower&, Spline& from, Direction) {
         if (&from != &junction) ways.push_back(from.ObjectName());
@@ -200,7 +199,7 @@ std::vector<std::string> RandomWays(std::uint32_t seed) {
     return ways;
 }
 
-TEST(SplineFollower, RandomConnectionsRepeatForASeed) {
+TEST(SplineFollower, RandomConnectionsRepeatForTheRunsSeed) {
     const std::vector<std::string> first = RandomWays(7);
     ASSERT_EQ(first.size(), 24u);
     EXPECT_EQ(RandomWays(7), first);
