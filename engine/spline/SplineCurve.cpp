@@ -87,6 +87,19 @@ SplineCurve::SplineCurve(const std::vector<glm::vec3>& points, SplineType type, 
         distance += ArcLength(from, from + step);
         m_samples.push_back({static_cast<float>(distance), At(from + step).position});
     }
+    for (std::size_t s = 0; s < m_segments.size(); ++s) {
+        const auto first = m_samples.begin() + static_cast<std::ptrdiff_t>(s * samplesPerSegment);
+        const auto last = first + samplesPerSegment + 1;
+        glm::vec3 low = first->position, high = first->position;
+        for (auto it = first; it != last; ++it) {
+            low = glm::min(low, it->position);
+            high = glm::max(high, it->position);
+        }
+        Bounds bounds{(low + high) * 0.5f, 0.0f};
+        for (auto it = first; it != last; ++it)
+            bounds.radius = std::max(bounds.radius, glm::length(it->position - bounds.centre));
+        m_bounds.push_back(bounds);
+    }
 }
 
 double SplineCurve::ArcLength(double from, double to) const {
@@ -211,20 +224,34 @@ double SplineCurve::Refine(const glm::vec3& point, double param, double lowest, 
 SplinePoint SplineCurve::Nearest(const glm::vec3& point) const {
     if (Empty()) return EvaluateAtDistance(0.0f);
     // The closest chord of the table brackets the answer; Newton then puts it on the curve.
+    // Segments are searched nearest bound first, and those whose sphere lies farther than
+    // the best chord so far are skipped.
+    std::vector<std::pair<float, std::size_t>> order;
+    order.reserve(m_bounds.size());
+    for (std::size_t s = 0; s < m_bounds.size(); ++s) {
+        const float gap = std::max(glm::length(point - m_bounds[s].centre) - m_bounds[s].radius, 0.0f);
+        order.emplace_back(gap * gap, s);
+    }
+    std::sort(order.begin(), order.end());
     std::size_t bestIndex = 0;
     float bestT = 0.0f;
     float bestDistance = INFINITY;
-    for (std::size_t j = 0; j + 1 < m_samples.size(); ++j) {
-        const glm::vec3 a = m_samples[j].position;
-        const glm::vec3 chord = m_samples[j + 1].position - a;
-        const float chordLength2 = glm::dot(chord, chord);
-        const float t = chordLength2 > 0.0f ? std::clamp(glm::dot(point - a, chord) / chordLength2, 0.0f, 1.0f) : 0.0f;
-        const glm::vec3 offset = a + chord * t - point;
-        const float distance = glm::dot(offset, offset);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            bestIndex = j;
-            bestT = t;
+    const auto perSegment = static_cast<std::size_t>(m_samplesPerSegment);
+    for (const auto& [bound, s] : order) {
+        if (bound > bestDistance) break;
+        for (std::size_t j = s * perSegment; j < (s + 1) * perSegment; ++j) {
+            const glm::vec3 a = m_samples[j].position;
+            const glm::vec3 chord = m_samples[j + 1].position - a;
+            const float chordLength2 = glm::dot(chord, chord);
+            const float t =
+                chordLength2 > 0.0f ? std::clamp(glm::dot(point - a, chord) / chordLength2, 0.0f, 1.0f) : 0.0f;
+            const glm::vec3 offset = a + chord * t - point;
+            const float distance = glm::dot(offset, offset);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                bestIndex = j;
+                bestT = t;
+            }
         }
     }
     const double step = 1.0 / m_samplesPerSegment;

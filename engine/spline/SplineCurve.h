@@ -50,6 +50,10 @@ private:
         glm::vec3 position;
     };
 
+    struct Bounds {  // a sphere around one segment's samples, and so around its chords
+        glm::vec3 centre;
+        float radius;
+    };
     struct Local {
         glm::vec3 position, velocity, acceleration;  // derivatives by the curve parameter
     };
@@ -65,6 +69,7 @@ private:
 
     std::vector<Segment> m_segments;
     std::vector<Sample> m_samples;  // samplesPerSegment per segment, evenly spaced in parameter
+    std::vector<Bounds> m_bounds;   // one per segment, so that nearest-point searches skip far ones
     int m_samplesPerSegment = 1;
     bool m_closed = false;
     glm::vec3 m_origin{0.0f};  // where an empty curve answers from

@@ -131,6 +131,33 @@ TEST(Spline, NearestPointLiesOnTheCurveClosestToTheQuery) {
     }
 }
 
+TEST(Spline, NearestPointOnALongWindingRoadMatchesASearchOfTheWholeCurve) {
+    Testing::TestWorld world;
+    std::vector<glm::vec3> points;
+    for (int i = 0; i < 40; ++i) {
+        const float z = 10.0f * static_cast<float>(i);
+        points.push_back({12.0f * std::sin(z * 0.03f), 2.0f * std::sin(z * 0.11f), z});
+    }
+    Spline& road = MakeSpline(world, "road", points);
+    const float length = road.Length();
+    for (const glm::vec3 query : {glm::vec3(0, 0, 0), glm::vec3(15, 3, 120), glm::vec3(-20, 0, 200),
+                                  glm::vec3(0, 30, 390), glm::vec3(5, -1, 55.5f), glm::vec3(40, 0, 300)}) {
+        SCOPED_TRACE(testing::Message() << query.x << ", " << query.y << ", " << query.z);
+        float bestDistance = INFINITY, best = 0.0f;
+        for (int k = 0; k <= 10000; ++k) {
+            const float distance = length * static_cast<float>(k) / 10000.0f;
+            const float gap = glm::length(road.EvaluateAtDistance(distance).position - query);
+            if (gap < bestDistance) {
+                bestDistance = gap;
+                best = distance;
+            }
+        }
+        const SplinePoint nearest = road.Nearest(query);
+        EXPECT_NEAR(glm::length(nearest.position - query), bestDistance, 1e-3f);
+        EXPECT_NEAR(nearest.distance, best, 0.05f);
+    }
+}
+
 TEST(Spline, SettingsThatMakeNoCurveAreLoggedWithTheObjectName) {
     struct Case {
         std::size_t points;
