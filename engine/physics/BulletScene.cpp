@@ -183,7 +183,7 @@ void BulletScene::Sync(bool beforeStep) {
     for (auto& record : m_colliders) RefreshShape(*record);
     for (auto& body : m_bodies) RefreshBody(*body, beforeStep);
     for (auto& record : m_colliders)
-        if (record->object) RefreshOwnObject(*record);
+        if (record->object) RefreshOwnObject(*record, beforeStep);
     m_retired.clear();
 }
 
@@ -266,7 +266,7 @@ void BulletScene::Readd(btCollisionObject& object, int group) {
     m_world->addCollisionObject(&object, group, -1);
 }
 
-void BulletScene::RefreshOwnObject(ColliderRecord& record) {
+void BulletScene::RefreshOwnObject(ColliderRecord& record, bool beforeStep) {
     const Collider& collider = *record.collider;
     btCollisionObject& object = *record.object;
     const int layer = collider.GetSceneObject().Layer();
@@ -286,7 +286,8 @@ void BulletScene::RefreshOwnObject(ColliderRecord& record) {
     record.position = position;
     record.rotation = rotation;
     object.setWorldTransform(ToBullet(position, rotation));
-    m_world->updateSingleAabb(&object);
+    // A step refreshes every bounding box itself; queries between steps need it now.
+    if (!beforeStep) m_world->updateSingleAabb(&object);
 }
 
 bool BulletScene::RefreshPartPoses(RigidBodyRecord& body) {
@@ -344,7 +345,7 @@ void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
         // The game placed a dynamic body: take it there.
         object.setCenterOfMassTransform(ToBullet(position, rotation));
     }
-    if (moved || posesChanged) m_world->updateSingleAabb(&object);
+    if (!beforeStep && (moved || posesChanged)) m_world->updateSingleAabb(&object);
 
     if (!beforeStep || body.applied.kinematic) return;
     if (component.m_velocityChanged) {

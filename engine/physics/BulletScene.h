@@ -109,7 +109,7 @@ private:
     void Detach(ColliderRecord& record);
     void EnsureShape(ColliderRecord& record);
     void RefreshShape(ColliderRecord& record);
-    void RefreshOwnObject(ColliderRecord& record);
+    void RefreshOwnObject(ColliderRecord& record, bool beforeStep);
     void RefreshBody(RigidBodyRecord& body, bool beforeStep);
     bool RefreshPartPoses(RigidBodyRecord& body);
     void Rebuild(RigidBodyRecord& body);

@@ -41,6 +41,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const glm::vec3& wor
         }
         auto hull = std::make_unique<btConvexHullShape>();
         for (const glm::vec3& p : m_Points) hull->addPoint(ToBullet(p * worldScale), false);
+        // Bullet pads a hull by its margin; keep the padding thin so the hull is where its points are.
+        hull->setMargin(0.005f);
         hull->recalcLocalAabb();
         return hull;
     }

@@ -88,6 +88,57 @@ TEST(PhysicsBodies, FallsLandsAndReportsTheCollision) {
     EXPECT_NEAR(groundLog.collisions.front().contacts[0].normal.y, -1.0f, 1e-3f);
 }
 
+// Colliders on children of a body make one compound body; each reports as itself, to its own
+// object and to the body's.
+TEST(PhysicsBodies, ChildCollidersMoveWithTheirBodyAndReportAsThemselves) {
+    Testing::TestWorld world;
+    SceneObject& ground = world.Create("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().m_Size = {20, 1, 20};
+    auto& groundLog = ground.AddComponent<ContactRecorder>();
+
+    SceneObject& robot = world.Create("Robot");
+    robot.GetTransform().SetPosition({0, 3, 0});
+    auto& body = robot.AddComponent<RigidBody>();
+    body.m_Constraints = RigidBodyConstraints::FreezeRotation;
+    auto& robotLog = robot.AddComponent<ContactRecorder>();
+    SceneObject& foot = world.Create("Foot", &robot.GetTransform());
+    foot.GetTransform().SetLocalPosition({0, -1, 0});
+    foot.AddComponent<SphereCollider>();
+    auto& footLog = foot.AddComponent<ContactRecorder>();
+    SceneObject& hat = world.Create("Hat", &robot.GetTransform());
+    hat.GetTransform().SetLocalPosition({0, 1, 0});
+    hat.AddComponent<BoxCollider>();
+
+    world.Frames(100);
+    EXPECT_NEAR(robot.GetTransform().Position().y, 1.5f, 0.05f) << "standing on its foot";
+    EXPECT_EQ(groundLog.Count("CollisionEnter Foot"), 1);
+    EXPECT_EQ(groundLog.Count("CollisionEnter Hat"), 0);
+    EXPECT_EQ(groundLog.Count("CollisionEnter Robot"), 0) << "the body's object has no collider of its own";
+    ASSERT_FALSE(groundLog.collisions.empty());
+    EXPECT_EQ(groundLog.collisions.front().rigidBody, &body);
+    EXPECT_EQ(footLog.Count("CollisionEnter Ground"), 1);
+    EXPECT_EQ(robotLog.Count("CollisionEnter Ground"), 1);
+}
+
+TEST(PhysicsBodies, DynamicBodiesPassThroughTriggers) {
+    Testing::TestWorld world;
+    SceneObject& gate = world.Create("Gate");
+    gate.GetTransform().SetPosition({0, 0, 5});
+    auto& box = gate.AddComponent<BoxCollider>();
+    box.m_IsTrigger = true;
+    box.m_Size = {4, 4, 1};
+    auto& gateLog = gate.AddComponent<ContactRecorder>();
+    RigidBody& bullet = AddBall(world, "Bullet", {0, 0, 0}, 1.0f);
+    bullet.SetVelocity({0, 0, 10});
+
+    world.Frames(100);
+    EXPECT_NEAR(bullet.GetTransform().Position().z, 20.0f, 1e-3f) << "not slowed by the trigger";
+    EXPECT_NEAR(bullet.Velocity().z, 10.0f, 1e-4f);
+    EXPECT_EQ(gateLog.Count("TriggerEnter Bullet"), 1);
+    EXPECT_EQ(gateLog.Count("TriggerExit Bullet"), 1);
+}
+
 TEST(PhysicsBodies, ConstraintsAndKinematicBodiesHoldStill) {
     Testing::TestWorld world;
     RigidBody& frozen = AddBall(world, "Frozen", {0, 5, 0}, 1.0f, true);
