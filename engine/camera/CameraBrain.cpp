@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
+#include "engine/render/Camera.h"
 
 ENGINE_REGISTER_COMPONENT(Engine::CameraBrain)
 
@@ -14,9 +15,9 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 }
 
-VirtualCamera* CameraBrain::ChooseLive() const {
+VirtualCamera* CameraBrain::ChooseLive(const std::vector<VirtualCamera*>& cameras) {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : GetSceneObject().GetWorld().FindAll<VirtualCamera>()) {
+    for (VirtualCamera* camera : cameras) {
         if (!camera->Enabled()) continue;
         if (!best || camera->m_Priority > best->m_Priority ||
             (camera->m_Priority == best->m_Priority && camera->ActivationOrder() > best->ActivationOrder()))
@@ -44,10 +45,11 @@ void CameraBrain::OnAfterFrame() {
     const Time& time = Runtime::Get().GetTime();
     const float deltaTime = m_IgnoreTimeScale ? time.UnscaledDelta() : time.Delta();
 
-    for (VirtualCamera* camera : GetSceneObject().GetWorld().FindAll<VirtualCamera>())
+    const std::vector<VirtualCamera*> cameras = GetSceneObject().GetWorld().FindAll<VirtualCamera>();
+    for (VirtualCamera* camera : cameras)
         if (camera->Enabled()) camera->UpdatePose(deltaTime);
 
-    VirtualCamera* chosen = ChooseLive();
+    VirtualCamera* chosen = ChooseLive(cameras);
     if (!chosen) return;  // nothing to show: keep the last picture
     if (chosen != m_live.Get())
         BeginBlend(*chosen);  // the switch frame shows the blend's start
@@ -67,6 +69,7 @@ void CameraBrain::OnAfterFrame() {
     Transform& self = GetTransform();
     self.SetPosition(m_output.position);
     self.SetRotation(m_output.rotation);
+    if (Camera* camera = GetSceneObject().GetComponent<Camera>()) camera->m_FieldOfView = m_output.fieldOfView;
 }
 
 }  // namespace Engine

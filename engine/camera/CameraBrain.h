@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <vector>
 
 #include "engine/camera/CameraPose.h"
 #include "engine/camera/VirtualCamera.h"
@@ -13,7 +14,8 @@ namespace Engine {
 // Sits on the main camera's object and shows the live virtual camera: the enabled one with the
 // highest priority, the most recently enabled among equals. When the live camera changes it
 // blends from what it showed to the new camera over m_DefaultBlend seconds (0 cuts). Each
-// after-frame it updates the virtual cameras and writes the result into its own transform.
+// after-frame it updates the virtual cameras and writes the result into its own transform and
+// into the field of view of the camera on its object.
 class CameraBrain : public Component {
 public:
     float m_DefaultBlend = 2.0f;  // seconds
@@ -22,7 +24,7 @@ public:
 
     VirtualCamera* LiveCamera() const { return m_live.Get(); }
     bool IsBlending() const { return m_blending; }
-    // What the brain shows this frame (also written into its transform).
+    // What the brain shows this frame.
     const CameraPose& Output() const { return m_output; }
 
     void OnAfterFrame() override;
@@ -30,7 +32,7 @@ public:
     BOOST_DESCRIBE_CLASS(CameraBrain, (), (m_DefaultBlend, m_BlendEase, m_IgnoreTimeScale), (), ())
 
 private:
-    VirtualCamera* ChooseLive() const;
+    static VirtualCamera* ChooseLive(const std::vector<VirtualCamera*>& cameras);
     void BeginBlend(VirtualCamera& next);
 
     Handle<VirtualCamera> m_live;

@@ -5,6 +5,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -16,7 +17,7 @@ public:
     Testing::TestWorld world;  // 0.02 s frames
     CameraBrain& brain = world.Create("Main Camera").AddComponent<CameraBrain>();
 
-    VirtualCamera& Camera(const std::string& name, glm::vec3 position, int priority) {
+    VirtualCamera& AddCamera(const std::string& name, glm::vec3 position, int priority) {
         SceneObject& object = world.Create(name);
         object.GetTransform().SetPosition(position);
         VirtualCamera& camera = object.AddComponent<VirtualCamera>();
@@ -56,8 +57,8 @@ TEST(CameraBrain, ShowsTheHighestPriorityWithTheLatestEnabledWinningTies) {
 }
 
 TEST_F(CameraBrainTest, ReenablingACameraMakesItTheLatestAmongEquals) {
-    VirtualCamera& a = Camera("a", {0, 0, 0}, 1);
-    VirtualCamera& b = Camera("b", {1, 0, 0}, 1);
+    VirtualCamera& a = AddCamera("a", {0, 0, 0}, 1);
+    VirtualCamera& b = AddCamera("b", {1, 0, 0}, 1);
     world.Frames(1);
     ASSERT_EQ(brain.LiveCamera(), &b);
     a.GetSceneObject().SetActive(false);
@@ -68,8 +69,8 @@ TEST_F(CameraBrainTest, ReenablingACameraMakesItTheLatestAmongEquals) {
 
 TEST_F(CameraBrainTest, BlendReachesTheNewCameraAtTheBlendTimeAndNotBefore) {
     brain.m_DefaultBlend = 2.0f;
-    Camera("from", {0, 0, 0}, 1);
-    VirtualCamera& to = Camera("to", {10, 0, 0}, 0);
+    AddCamera("from", {0, 0, 0}, 1);
+    VirtualCamera& to = AddCamera("to", {10, 0, 0}, 0);
     world.Frames(1);  // the first camera is cut to
     EXPECT_FLOAT_EQ(Shown().x, 0.0f);
 
@@ -89,8 +90,8 @@ TEST_F(CameraBrainTest, BlendReachesTheNewCameraAtTheBlendTimeAndNotBefore) {
 
 TEST_F(CameraBrainTest, BlendTimeZeroCuts) {
     brain.m_DefaultBlend = 0.0f;
-    Camera("from", {0, 0, 0}, 1);
-    VirtualCamera& to = Camera("to", {10, 0, 0}, 0);
+    AddCamera("from", {0, 0, 0}, 1);
+    VirtualCamera& to = AddCamera("to", {10, 0, 0}, 0);
     world.Frames(1);
     to.m_Priority = 2;
     world.Frames(1);
@@ -101,8 +102,8 @@ TEST_F(CameraBrainTest, BlendTimeZeroCuts) {
 TEST_F(CameraBrainTest, SwitchingMidBlendContinuesFromWhatIsShown) {
     brain.m_DefaultBlend = 1.0f;
     brain.m_BlendEase = Ease::Linear;
-    VirtualCamera& a = Camera("a", {0, 0, 0}, 1);
-    VirtualCamera& b = Camera("b", {10, 0, 0}, 0);
+    VirtualCamera& a = AddCamera("a", {0, 0, 0}, 1);
+    VirtualCamera& b = AddCamera("b", {10, 0, 0}, 0);
     world.Frames(1);
     b.m_Priority = 2;
     world.Frames(26);  // half way through the blend
@@ -119,18 +120,19 @@ TEST_F(CameraBrainTest, SwitchingMidBlendContinuesFromWhatIsShown) {
 }
 
 TEST_F(CameraBrainTest, BlendsTheRotationAndFieldOfViewToo) {
+    Camera& lens = brain.GetSceneObject().AddComponent<Camera>();
     brain.m_DefaultBlend = 1.0f;
-    Camera("a", {0, 0, 0}, 1).m_FieldOfView = 40.0f;
-    VirtualCamera& b = Camera("b", {0, 0, 0}, 0);
+    AddCamera("a", {0, 0, 0}, 1).m_FieldOfView = 40.0f;
+    VirtualCamera& b = AddCamera("b", {0, 0, 0}, 0);
     b.m_FieldOfView = 80.0f;
     b.GetTransform().SetEulerAngles({0, 90, 0});
     world.Frames(1);
     b.m_Priority = 2;
     world.Frames(26);
-    EXPECT_NEAR(brain.Output().fieldOfView, 60.0f, 1e-3f);
+    EXPECT_NEAR(lens.m_FieldOfView, 60.0f, 1e-3f);
     EXPECT_NEAR(brain.GetTransform().EulerAngles().y, 45.0f, 1e-2f);
     world.Frames(25);
-    EXPECT_FLOAT_EQ(brain.Output().fieldOfView, 80.0f);
+    EXPECT_FLOAT_EQ(lens.m_FieldOfView, 80.0f);
     EXPECT_NEAR(brain.GetTransform().EulerAngles().y, 90.0f, 1e-3f);
 }
 
@@ -170,7 +172,7 @@ TEST(CameraBrain, DampingLagsTheFollowPerAxis) {
 TEST_F(CameraBrainTest, TargetSpaceOffsetTurnsWithTheTargetAndLookAtFacesIt) {
     SceneObject& target = world.Create("target");
     target.GetTransform().SetEulerAngles({0, 90, 0});  // facing +X
-    VirtualCamera& camera = Camera("cam", {0, 0, 0}, 1);
+    VirtualCamera& camera = AddCamera("cam", {0, 0, 0}, 1);
     camera.m_Follow = target;
     camera.m_LookAt = target;
     camera.m_FollowOffset = {0, 0, -5};  // behind the target
@@ -181,7 +183,7 @@ TEST_F(CameraBrainTest, TargetSpaceOffsetTurnsWithTheTargetAndLookAtFacesIt) {
 
 TEST_F(CameraBrainTest, ADestroyedTargetOrCameraLeavesTheLastPicture) {
     SceneObject& target = world.Create("target");
-    VirtualCamera& camera = Camera("cam", {0, 0, 0}, 1);
+    VirtualCamera& camera = AddCamera("cam", {0, 0, 0}, 1);
     camera.m_Follow = target;
     camera.m_FollowOffset = {0, 0, -5};
     world.Frames(1);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/feedback/FeedbackSequence.h"
+#include "engine/feedback/ParticlesFeedback.h"
 #include "engine/feedback/PositionFeedback.h"
 #include "engine/feedback/ScaleFeedback.h"
 #include "engine/feedback/SetActiveFeedback.h"
+#include "engine/feedback/SoundFeedback.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -263,6 +265,36 @@ TEST_F(FeedbackSequenceTest, AnInactiveSequencePlaysNothingAndDeactivatingOneHal
     EXPECT_FALSE(move.HasRunningRoutines());
     EXPECT_FALSE(sequence.IsPlaying());
     EXPECT_EQ(journal, (std::vector<std::string>{"late init@60"}));
+}
+
+TEST_F(FeedbackSequenceTest, SoundAndParticleStepsStartAndStopTheirComponents) {
+    AudioClip clip;
+    clip.m_Length = 0.5f;
+    AudioSource& source = target.AddComponent<AudioSource>();
+    source.m_PlayOnAwake = false;
+    ParticleEmitter& emitter = target.AddComponent<ParticleEmitter>();
+    emitter.m_PlayOnAwake = false;
+    emitter.m_RateOverTime = 100.0f;
+
+    SoundFeedback& sound = sequence.AddFeedback<SoundFeedback>();
+    sound.m_Source = source;
+    sound.m_Clip = clip;
+    sound.m_Delay = 0.1f;
+    sequence.AddFeedback<ParticlesFeedback>().m_Emitter = emitter;
+    EXPECT_FLOAT_EQ(sequence.TotalDuration(), 0.6f) << "a sound lasts as long as its clip";
+
+    sequence.Play();
+    EXPECT_TRUE(emitter.IsEmitting());
+    EXPECT_FALSE(source.IsPlaying());
+    world.Frames(5);
+    EXPECT_TRUE(source.IsPlaying());
+
+    sequence.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FALSE(emitter.IsEmitting());
+    EXPECT_GT(emitter.ParticleCount(), 0u) << "stopped particles live out their lifetimes";
+    sequence.Reset();
+    EXPECT_EQ(emitter.ParticleCount(), 0u);
 }
 
 TEST_F(FeedbackSequenceTest, AutoPlayOnEnableAndInitialiseOnStart) {
