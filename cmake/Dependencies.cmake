@@ -14,3 +14,14 @@ target_link_libraries(mr_bullet INTERFACE ${BULLET_LIBRARIES})
 # compression) it was built with; its pkg-config file carries them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# The windowed front end. SDL is only initialised when a window is asked for, so headless
+# runs and the tests work without a display.
+find_package(SDL2 REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+# stb_truetype and stb_image_write are single headers with their code behind a macro.
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+add_library(mr_stb INTERFACE)
+target_include_directories(mr_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

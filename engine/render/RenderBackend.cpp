@@ -11,7 +11,7 @@ void RenderBackend::Render(World& world) {
     std::vector<Camera*> found = world.FindAll<Camera>();
     std::stable_sort(found.begin(), found.end(), [](const Camera* a, const Camera* b) { return a->m_Depth < b->m_Depth; });
     const std::vector<Handle<Camera>> cameras(found.begin(), found.end());
-    BeginFrame();
+    BeginFrame(world);
     for (const Handle<Camera>& camera : cameras) {
         // A listener may disable or destroy cameras; skip the ones that went away.
         if (!camera || !camera->IsActiveAndEnabled()) continue;
@@ -19,7 +19,7 @@ void RenderBackend::Render(World& world) {
         DrawCamera(world, *camera);
         camera->NotifyAfterRender();
     }
-    EndFrame();
+    EndFrame(world);
 }
 
 }  // namespace Engine

@@ -14,9 +14,11 @@ public:
     void Render(World& world);
 
 protected:
-    virtual void BeginFrame() {}
+    // Around the cameras: a window backend clears before them and draws the screen's user
+    // interface over them.
+    virtual void BeginFrame(World&) {}
     virtual void DrawCamera(World& world, Camera& camera) = 0;
-    virtual void EndFrame() {}
+    virtual void EndFrame(World&) {}
 };
 
 }  // namespace Engine

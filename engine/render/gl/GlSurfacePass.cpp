@@ -1,0 +1,207 @@
+#include "engine/render/gl/GlSurfacePass.h"
+
+#include <algorithm>
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kLastOpaqueQueue = 2500;
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uTextureST;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTextureST.xy + uTextureST.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// A soft, bright look: half-Lambert light eased into two broad bands, so shapes read at a
+// glance; the lit side shows the light's colour, the far side no darker than halfway to the
+// ambient, so no side goes dark and bright colours do not wash out.
+const char* kFragment = R"(#version 330 core
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+uniform int uKind;
+uniform vec4 uColor;
+uniform vec4 uColor2;
+uniform float uDensity;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParameters;
+out vec4 fragColor;
+
+float FogVisibility(float distance) {
+    if (uFogMode == 1) return clamp((uFogParameters.y - distance) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFogParameters.z * distance);
+    if (uFogMode == 3) { float d = uFogParameters.z * distance; return exp(-d * d); }
+    return 1.0;
+}
+
+void main() {
+    vec4 base = uColor;
+    if (uKind == 2) base = mod(floor(vUv.x) + floor(vUv.y), 2.0) < 0.5 ? uColor : uColor2;
+    base *= texture(uTexture, vUv);
+    float distance = length(vWorldPosition - uCameraPosition);
+    if (uKind == 3) {
+        fragColor = vec4(base.rgb, base.a * (1.0 - exp(-uDensity * distance)));
+        return;
+    }
+    vec3 color = base.rgb;
+    if (uKind != 1) {
+        vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        float wrap = dot(normal, -uLightDirection) * 0.5 + 0.5;
+        float light = mix(0.45, 1.0, smoothstep(0.25, 0.75, wrap));
+        color *= mix(uAmbient, uLightColor, light);
+    }
+    fragColor = vec4(mix(uFogColor, color, FogVisibility(distance)), base.a);
+}
+)";
+
+glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+Color ColorOr(const MaterialProperties& shown, const char* name, Color fallback) {
+    return shown.HasColor(name) ? shown.GetColor(name) : fallback;
+}
+
+}  // namespace
+
+GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures), m_program("surface", kVertex, kFragment) {
+    for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane})
+        m_primitives[kind] = std::make_unique<GlMesh>(PrimitiveMesh::Build(kind));
+}
+
+const GlMesh* GlSurfacePass::MeshFor(const Renderer& renderer) {
+    if (auto it = m_primitives.find(renderer.m_Mesh); it != m_primitives.end()) return it->second.get();
+    if (renderer.m_Mesh == MeshKind::Named && m_reported.insert("mesh:" + renderer.m_MeshName).second)
+        Log::Get().Warning("renderer on '" + renderer.GetSceneObject().Name() + "': mesh file '" + renderer.m_MeshName +
+                           "' cannot be drawn (only the built-in primitives and spline extrusions are)");
+    return nullptr;
+}
+
+GlShaderKind GlSurfacePass::KindOf(const Material& material) {
+    if (auto kind = ShaderKindFromName(material.m_Shader)) return *kind;
+    if (m_reported.insert("shader:" + material.m_Shader).second)
+        Log::Get().Warning("material '" + material.Name() + "': unknown shader '" + material.m_Shader +
+                           "', drawn as \"Lit\" (known: Lit, Unlit, Ground, VerticalFog, Skybox)");
+    return GlShaderKind::Lit;
+}
+
+void GlSurfacePass::Collect(World& world, const GlView& view) {
+    m_items.clear();
+    for (Renderer* renderer : world.FindAll<Renderer>()) {
+        if (!renderer->Enabled()) continue;
+        const GlMesh* mesh = MeshFor(*renderer);
+        if (!mesh) continue;
+        const glm::mat4 model = renderer->GetTransform().LocalToWorld();
+        const float distance = glm::length(glm::vec3(model[3]) - view.cameraPosition);
+        const auto& slots = renderer->SharedMaterials();
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            const Material* material = slots[slot].Get();
+            if (!material) continue;
+            const GlShaderKind kind = KindOf(*material);
+            if (kind == GlShaderKind::Skybox) continue;
+            m_items.push_back({renderer, slot, material, mesh, model, kind, material->m_RenderQueue, distance});
+        }
+    }
+    const auto seeThrough = [](const Item& item) {
+        return item.queue > kLastOpaqueQueue || item.kind == GlShaderKind::VerticalFog;
+    };
+    std::stable_sort(m_items.begin(), m_items.end(), [&](const Item& a, const Item& b) {
+        if (seeThrough(a) != seeThrough(b)) return seeThrough(b);
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return seeThrough(a) && a.distance > b.distance;
+    });
+}
+
+void GlSurfacePass::Draw(World& world, const GlView& view) {
+    Collect(world, view);
+    m_program.Use();
+    m_program.Set("uViewProjection", view.viewProjection);
+    m_program.Set("uLightDirection", view.lightDirection);
+    m_program.Set("uLightColor", view.lightColor);
+    m_program.Set("uAmbient", view.ambient);
+    m_program.Set("uCameraPosition", view.cameraPosition);
+    m_program.Set("uFogMode", view.fogMode);
+    m_program.Set("uFogColor", view.fogColor);
+    m_program.Set("uFogParameters", view.fogParameters);
+    m_program.Set("uTexture", 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    // Our triangles face where cross(b - a, c - a) points, and +Z goes into the screen: a
+    // triangle facing the camera runs clockwise on screen.
+    glFrontFace(GL_CW);
+    bool blending = false;
+    for (const Item& item : m_items) {
+        const bool seeThrough = item.queue > kLastOpaqueQueue || item.kind == GlShaderKind::VerticalFog;
+        if (seeThrough != blending) {
+            blending = seeThrough;
+            if (blending) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            }
+        }
+        if (item.renderer->HasPropertyBlock())
+            DrawItem(item, item.renderer->ShownProperties(item.slot));
+        else
+            DrawItem(item, *item.material);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlSurfacePass::DrawItem(const Item& item, const MaterialProperties& shown) {
+    m_program.Set("uModel", item.model);
+    m_program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
+    m_program.Set("uKind", static_cast<int>(item.kind));
+    const glm::vec2 tiling = shown.GetTextureTiling(Material::kMainTexture);
+    const glm::vec2 offset = shown.GetTextureOffset(Material::kMainTexture);
+    m_program.Set("uTextureST", glm::vec4(tiling, offset));
+    switch (item.kind) {
+    case GlShaderKind::Ground:
+        m_program.Set("uColor", ToVec(ColorOr(shown, "_Ground_Color", Color::White())));
+        m_program.Set("uColor2", ToVec(ColorOr(shown, "_Ground_Color_2", Color::White())));
+        break;
+    case GlShaderKind::VerticalFog:
+        m_program.Set("uColor", ToVec(ColorOr(shown, "Color_58E0201D", Color::White())));
+        m_program.Set("uDensity", shown.HasFloat("Vector1_BF525535") ? shown.GetFloat("Vector1_BF525535") : 0.05f);
+        break;
+    default:
+        m_program.Set("uColor", ToVec(ColorOr(shown, Material::kMainColor, ColorOr(shown, "_Color", Color::White()))));
+        break;
+    }
+    m_textures.Get(shown.GetTexture(Material::kMainTexture)).Bind(0);
+    // A mirrored object (negative scale) turns its triangles around.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
+    item.mesh->Draw();
+}
+
+}  // namespace Engine

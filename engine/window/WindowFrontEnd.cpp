@@ -1,0 +1,65 @@
+#include "engine/window/WindowFrontEnd.h"
+
+#include "engine/loop/Runtime.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/WindowInputSource.h"
+
+namespace Engine {
+
+namespace {
+
+// Content is tuned for a phone's density; a window of another height keeps the same feel by
+// scaling it, so a drag across the window moves as far as one across the phone.
+float DpiFor(glm::ivec2 frame) {
+    return Input::kDefaultDpi * static_cast<float>(frame.y) / static_cast<float>(Input::kDefaultScreenHeight);
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
+    : m_runtime(runtime), m_options(std::move(options)), m_window(m_options.window) {
+    auto backend = std::make_unique<GlRenderBackend>(m_options.contentRoot);
+    m_backend = backend.get();
+    m_runtime.SetRenderBackend(std::move(backend));
+    m_input = std::make_shared<WindowInputSource>(m_window);
+    m_runtime.GetInput().AddSource(m_input);
+    FollowWindowSize();
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    m_runtime.GetInput().RemoveSource(*m_input);
+    // The GL objects go while the window's context is still current.
+    m_runtime.SetRenderBackend(std::make_unique<NullRenderBackend>());
+}
+
+void WindowFrontEnd::FollowWindowSize() {
+    const glm::ivec2 frame = m_options.frameSize.value_or(m_window.DrawableSize());
+    if (frame != m_backend->FrameSize() || m_runtime.GetInput().ScreenSize() != frame) {
+        m_backend->SetFrameSize(frame);
+        m_input->SetFrameSize(frame);
+        m_runtime.GetInput().SetScreen(frame.x, frame.y, DpiFor(frame));
+    }
+}
+
+bool WindowFrontEnd::Frame() {
+    FollowWindowSize();
+    m_runtime.Frame();
+    m_backend->PresentTo(m_window.DrawableSize());
+    m_window.Present();
+    return !m_window.CloseRequested();
+}
+
+int WindowFrontEnd::Run(std::optional<int> frames) {
+    int count = 0;
+    while (!frames || count < *frames) {
+        ++count;
+        if (!Frame()) break;
+    }
+    return count;
+}
+
+PixelImage WindowFrontEnd::ReadFrame() const { return m_backend->ReadFrame(); }
+
+void WindowFrontEnd::SaveScreenshot(const std::filesystem::path& path) const { ReadFrame().WritePng(path); }
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/render/PixelImage.h"
+#include "engine/window/Window.h"
+
+namespace Engine {
+
+class Runtime;
+class GlRenderBackend;
+class WindowInputSource;
+
+struct FrontEndOptions {
+    WindowOptions window;
+    // Textures, sprites, fonts and sounds are read from under it.
+    std::filesystem::path contentRoot;
+    // The size of the frame drawn; none: the window's drawable size, following its resizes.
+    std::optional<glm::ivec2> frameSize;
+};
+
+// The game as a desktop program: a window whose frames the run draws with OpenGL, whose mouse,
+// touches and keys are the run's input. While it exists the runtime renders through it; it
+// gives the runtime back its headless backends when it goes.
+class WindowFrontEnd {
+public:
+    // Throws WindowError when no window can be opened (no display).
+    WindowFrontEnd(Runtime& runtime, FrontEndOptions options);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // One frame of the run, drawn and shown; false once the window was asked to close.
+    bool Frame();
+    // Frames until the window closes, or `frames` of them when given; returns the frames run.
+    int Run(std::optional<int> frames = std::nullopt);
+
+    // The last frame drawn, rows from the top.
+    PixelImage ReadFrame() const;
+    // Throws std::runtime_error naming the file when it cannot be written.
+    void SaveScreenshot(const std::filesystem::path& path) const;
+
+    Window& GetWindow() { return m_window; }
+
+private:
+    void FollowWindowSize();
+
+    Runtime& m_runtime;
+    FrontEndOptions m_options;
+    Window m_window;
+    GlRenderBackend* m_backend = nullptr;  // owned by the runtime while the front end lives
+    std::shared_ptr<WindowInputSource> m_input;
+};
+
+}  // namespace Engine
