@@ -26,12 +26,12 @@ public:
     static constexpr bool kRejectUnknownKeys = true;
 
     // Without a scope (data-asset files) references to scene objects are refused.
-    ContentReader(const std::string& file, ContentReferences& references, const IdScope* scope)
+    ContentReader(const std::string& file, ContentReferences& references, IdScope* scope)
         : m_file(&file), m_references(&references), m_scope(scope) {}
 
     JsonPath& Path() { return m_path; }
     const std::string& File() const { return *m_file; }
-    const IdScope* Scope() const { return m_scope; }
+    IdScope* Scope() const { return m_scope; }
     ContentReferences& References() const { return *m_references; }
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -52,7 +52,7 @@ public:
 private:
     const std::string* m_file;
     ContentReferences* m_references;
-    const IdScope* m_scope;
+    IdScope* m_scope;
     JsonPath m_path;
 };
 
@@ -64,7 +64,8 @@ void ContentReader::ReadHandle(const nlohmann::json& json, Handle<U>& slot) {
     }
     if constexpr (std::is_base_of_v<DataAsset, U>) {
         if (!json.is_string()) JsonRead::Expected(*this, "the name of a data asset, or null", json);
-        m_references->AddAsset(json.get<std::string>(), "a " + Reflect::ShortTypeName<U>() + " asset",
+        static const std::string expected = "a " + Reflect::ShortTypeName<U>() + " asset";
+        m_references->AddAsset(json.get<std::string>(), expected,
                                [&slot](Object& target) {
                                    U* asset = dynamic_cast<U*>(&target);
                                    slot = asset;
@@ -74,10 +75,10 @@ void ContentReader::ReadHandle(const nlohmann::json& json, Handle<U>& slot) {
     } else {
         if (!json.is_string()) JsonRead::Expected(*this, "an object id, or null", json);
         if (!m_scope) Fail("a data asset cannot refer to a scene object");
-        std::string expected = std::is_same_v<U, SceneObject>
-                                   ? std::string("a scene object")
-                                   : "an object with a " + Reflect::ShortTypeName<U>() + " component";
-        m_references->AddObject(*m_scope, json.get<std::string>(), std::move(expected),
+        static const std::string expected = std::is_same_v<U, SceneObject>
+                                                ? std::string("a scene object")
+                                                : "an object with a " + Reflect::ShortTypeName<U>() + " component";
+        m_references->AddObject(*m_scope, json.get<std::string>(), expected,
                                 [&slot](Object& target) {
                                     auto& object = static_cast<SceneObject&>(target);
                                     if constexpr (std::is_same_v<U, SceneObject> || std::is_same_v<U, Object>) {

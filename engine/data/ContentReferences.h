@@ -18,9 +18,10 @@ public:
     // Sets the field to the target; false when the target is not of the field's kind.
     using Assign = std::function<bool(Object& target)>;
 
-    void AddObject(const IdScope& scope, std::string id, std::string expected, Assign assign,
+    // expected describes the field's kind for messages ("a Runner asset"); it outlives the references.
+    void AddObject(const IdScope& scope, std::string id, const std::string& expected, Assign assign,
                    const std::string& file, std::string pointer);
-    void AddAsset(std::string name, std::string expected, Assign assign, const std::string& file,
+    void AddAsset(std::string name, const std::string& expected, Assign assign, const std::string& file,
                   std::string pointer);
     void AddTemplate(std::string name, const std::string& file, std::string pointer);
 
@@ -34,7 +35,7 @@ private:
         Kind kind;
         const IdScope* scope;
         std::string name;
-        std::string expected;
+        const std::string* expected;
         Assign assign;
         const std::string* file;
         std::string pointer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,8 +20,15 @@ public:
     SceneObject* Find(std::string_view path) const;
 
 private:
-    std::unordered_map<std::string, SceneObject*> m_objects;
-    std::unordered_map<std::string, const IdScope*> m_nested;
+    // Finds by string_view without making a string.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    template <class T>
+    using Map = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+    Map<SceneObject*> m_objects;
+    Map<const IdScope*> m_nested;
 };
 
 }  // namespace Engine

@@ -158,7 +158,7 @@ void ReadValue(const nlohmann::json& json, T& value, Context& context) {
         const JsonLayer<Context> layer{&json, &context};
         ReadLayers(std::span<const JsonLayer<Context>>(&layer, 1), value);
     } else {
-        static_assert(kUnsupportedField<T>, "this field type cannot be read from JSON");
+        static_assert(kUnsupportedField<T>, "this field type cannot be read from JSON (a struct needs BOOST_DESCRIBE_STRUCT after it, at namespace scope)");
     }
 }
 

@@ -72,7 +72,7 @@ nlohmann::ordered_json ToJson(const T& value) {
         });
         return out;
     } else {
-        static_assert(kUnsupportedField<T>, "this field type cannot be written to a record");
+        static_assert(kUnsupportedField<T>, "this field type cannot be written to a record (a struct needs BOOST_DESCRIBE_STRUCT after it, at namespace scope)");
     }
 }
 

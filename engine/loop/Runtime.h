@@ -92,7 +92,7 @@ private:
     World m_world{m_routines, m_time};
     Input m_input;
     Random m_random{m_options.seed};
-    SceneManager m_scenes;
+    SceneManager m_scenes{m_world, m_assets, m_templates, m_options.contentRoot / "scenes"};
     SdkServices m_sdk;
     std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();
     RenderSettings m_renderSettings;

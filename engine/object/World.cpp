@@ -31,7 +31,7 @@ void World::Invoke(Component& component, void (Component::*hook)(), const char* 
 SceneObject& World::CreateDormant(std::string name, Transform* parent, Scene* scene) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *object;
-    ref.m_scene = parent ? parent->Owner().m_scene : scene;
+    ref.m_scene = parent ? parent->Owner().m_scene : (scene ? scene : m_defaultScene);
     m_objects.push_back(std::move(object));
     if (parent) ref.m_transform.SetParent(parent, false);
     return ref;

@@ -24,6 +24,9 @@ public:
 
     RoutineScheduler& Routines() const { return m_routines; }
 
+    // Where unparented objects go when no scene is given: the active scene (set by the scenes).
+    void SetDefaultScene(Scene* scene) { m_defaultScene = scene; }
+
     // A new, empty, active object, awake at once (its components wake as they are added).
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
     // An object for a loader to fill in: no hook runs until Awaken is called on its root.
@@ -97,6 +100,7 @@ private:
     const Time& m_time;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<PendingDestroy> m_pendingDestroys;
+    Scene* m_defaultScene = nullptr;
 };
 
 }  // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/data/Instantiate.h"
+
+#include <optional>
+
+#include "engine/data/ContentError.h"
+#include "engine/data/ObjectBuilder.h"
+#include "engine/data/ObjectCopy.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/Log.h"
+
+namespace Engine {
+
+namespace {
+
+struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+};
+
+SceneObject& Finish(SceneObject& copy, const std::optional<Pose>& pose) {
+    copy.SetName(copy.Name() + "(Clone)");
+    if (pose) {
+        copy.GetTransform().SetPosition(pose->position);
+        copy.GetTransform().SetRotation(pose->rotation);
+    }
+    Runtime::Get().GetWorld().Awaken(copy);
+    return copy;
+}
+
+SceneObject* FromTemplate(const TemplateRef& source, Transform* parent, const std::optional<Pose>& pose) {
+    Runtime& runtime = Runtime::Get();
+    if (!source.IsSet()) {
+        Log::Get().Error("[Instantiate] no template is set");
+        return nullptr;
+    }
+    ObjectBuilder builder(runtime.GetWorld(), runtime.GetAssets(), runtime.GetTemplates());
+    try {
+        SceneObject& root = builder.BuildTemplate(source.name, parent, nullptr);
+        builder.Resolve();
+        return &Finish(root, pose);
+    } catch (const ContentError& e) {
+        Log::Get().Error("[Instantiate] cannot build the template '" + source.name + "': " + e.what());
+        builder.DiscardBuilt();
+        return nullptr;
+    }
+}
+
+SceneObject* FromObject(const SceneObject& source, Transform* parent, const std::optional<Pose>& pose) {
+    return &Finish(CopyDormant(Runtime::Get().GetWorld(), source, parent, nullptr), pose);
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const TemplateRef& source, Transform* parent) { return FromTemplate(source, parent, {}); }
+
+SceneObject* Instantiate(const SceneObject& source, Transform* parent) { return FromObject(source, parent, {}); }
+
+SceneObject* Instantiate(const TemplateRef& source, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent) {
+    return FromTemplate(source, parent, Pose{position, rotation});
+}
+
+SceneObject* Instantiate(const SceneObject& source, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent) {
+    return FromObject(source, parent, Pose{position, rotation});
+}
+
+}  // namespace Engine

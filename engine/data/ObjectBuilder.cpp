@@ -1,0 +1,286 @@
+#include "engine/data/ObjectBuilder.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/ContentError.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/TemplateLibrary.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Engine {
+
+namespace {
+
+const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string ReadString(const nlohmann::json& object, std::string_view key, ContentReader& reader) {
+    const nlohmann::json* value = Member(object, key);
+    if (!value) return {};
+    JsonPathStep step(reader.Path(), key);
+    std::string out;
+    JsonRead::ReadValue(*value, out, reader);
+    return out;
+}
+
+const nlohmann::json& RequireList(const nlohmann::json& value, ContentReader& reader, std::string_view what) {
+    if (!value.is_array()) JsonRead::Expected(reader, what, value);
+    return value;
+}
+
+}  // namespace
+
+ObjectBuilder::ObjectBuilder(World& world, const AssetLibrary& assets, TemplateLibrary& templates)
+    : m_world(world), m_assets(assets), m_templates(templates) {}
+
+ObjectBuilder::~ObjectBuilder() = default;
+
+ContentReader& ObjectBuilder::OpenFile(const std::string& file) {
+    return m_readers.emplace_back(m_files.emplace_back(file), m_references, &m_scopes.emplace_back());
+}
+
+SceneObject& ObjectBuilder::Build(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
+                                  Scene* scene) {
+    SceneObject& root = BuildEntry(entry, reader, parent, scene, {}, false);
+    m_roots.push_back(&root);
+    return root;
+}
+
+SceneObject& ObjectBuilder::BuildTemplate(const std::string& name, Transform* parent, Scene* scene) {
+    SceneObject& root = BuildTemplateFile(name, parent, scene, {});
+    m_roots.push_back(&root);
+    return root;
+}
+
+void ObjectBuilder::Resolve() { m_references.Resolve(&m_assets, &m_templates); }
+
+void ObjectBuilder::DiscardBuilt() {
+    const std::unordered_set<const SceneObject*> built(m_created.begin(), m_created.end());
+    for (SceneObject* object : m_created) {
+        Transform* parent = object->GetTransform().Parent();
+        if (parent && built.contains(&parent->Owner())) continue;
+        // Off any live parent at once, so that no search finds the half-built object meanwhile.
+        object->GetTransform().SetParent(nullptr, false);
+        m_world.Destroy(*object);
+    }
+    m_created.clear();
+    m_roots.clear();
+}
+
+SceneObject& ObjectBuilder::BuildEntry(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
+                                       Scene* scene, const Overrides& overrides, bool templateRoot) {
+    if (entry.is_object() && entry.contains("template"))
+        return BuildInstance(entry, reader, parent, scene, overrides, templateRoot);
+    return BuildObject(entry, reader, parent, scene, overrides, templateRoot);
+}
+
+SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
+                                        Scene* scene, const Overrides& overrides, bool templateRoot) {
+    reader.CheckObject(entry, "an object entry",
+                       {"id", "name", "tag", "layer", "active", "transform", "components", "children"});
+    const std::string id = ReadString(entry, "id", reader);
+    std::string name = ReadString(entry, "name", reader);
+    if (name.empty()) name = id.empty() ? "Object" : id;
+
+    SceneObject& object = m_world.CreateDormant(std::move(name), parent, scene);
+    m_created.push_back(&object);
+    if (!id.empty()) Register(id, object, reader, nullptr);
+    ReadProperties(entry, reader, object);
+
+    Overrides mine;
+    for (const OverrideTarget& target : overrides)
+        if ((!id.empty() && target.path == id) || (templateRoot && target.path.empty())) mine.push_back(target);
+    if (const nlohmann::json* components = Member(entry, "components")) {
+        JsonPathStep step(reader.Path(), std::string_view("components"));
+        ReadComponents(RequireList(*components, reader, "a list of components"), reader, object, mine);
+    }
+    if (const nlohmann::json* children = Member(entry, "children")) {
+        JsonPathStep step(reader.Path(), std::string_view("children"));
+        RequireList(*children, reader, "a list of object entries");
+        for (std::size_t i = 0; i < children->size(); ++i) {
+            JsonPathStep at(reader.Path(), i);
+            BuildEntry((*children)[i], reader, &object.GetTransform(), scene, overrides, false);
+        }
+    }
+    return object;
+}
+
+SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
+                                          Scene* scene, const Overrides& overrides, bool templateRoot) {
+    reader.CheckObject(entry, "a template instance",
+                       {"template", "id", "name", "tag", "layer", "active", "transform", "overrides"});
+    const std::string name = ReadString(entry, "template", reader);
+    const std::string id = ReadString(entry, "id", reader);
+    if (!m_templates.Exists(name)) {
+        JsonPathStep step(reader.Path(), std::string_view("template"));
+        reader.Fail("no template named '" + name + "' (looked for " + m_templates.PathOf(name).string() + ")");
+    }
+
+    // Overrides from the files above that reach into this instance come first: the outermost wins.
+    Overrides inner;
+    for (const OverrideTarget& target : overrides) {
+        const std::string_view path = target.path;
+        if (!id.empty() && path.size() > id.size() && path.starts_with(id) && path[id.size()] == '/')
+            inner.push_back({target.source, path.substr(id.size() + 1)});
+        else if ((!id.empty() && path == id) || (templateRoot && path.empty()))
+            inner.push_back({target.source, std::string_view()});
+    }
+    const std::size_t ownFrom = m_overrides.size();
+    if (const nlohmann::json* list = Member(entry, "overrides")) {
+        JsonPathStep step(reader.Path(), std::string_view("overrides"));
+        RequireList(*list, reader, "a list of overrides {\"object\", \"type\", \"fields\"}");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            JsonPathStep at(reader.Path(), i);
+            const nlohmann::json& item = (*list)[i];
+            reader.CheckObject(item, "an override {\"object\", \"type\", \"fields\"}", {"object", "type", "fields"});
+            Override& override = m_overrides.emplace_back(
+                Override{ReadString(item, "object", reader), ReadString(item, "type", reader), nullptr, reader,
+                         reader.Path().ToString()});
+            if (override.type.empty()) reader.Fail("an override names the component type it changes");
+            const nlohmann::json* fields = Member(item, "fields");
+            if (!fields) reader.Fail("an override lists the fields it changes");
+            override.fields = fields;
+            override.reader.Path().Push(std::string_view("fields"));
+        }
+    }
+    for (std::size_t i = ownFrom; i < m_overrides.size(); ++i) inner.push_back({&m_overrides[i], m_overrides[i].object});
+
+    if (std::find(m_templateStack.begin(), m_templateStack.end(), name) != m_templateStack.end()) {
+        JsonPathStep step(reader.Path(), std::string_view("template"));
+        reader.Fail("the template '" + name + "' contains itself");
+    }
+    const std::size_t scopeIndex = m_scopes.size();
+    SceneObject& root = BuildTemplateFile(name, parent, scene, inner);
+    if (!id.empty()) Register(id, root, reader, &m_scopes[scopeIndex]);
+    ReadProperties(entry, reader, root);
+
+    for (std::size_t i = ownFrom; i < m_overrides.size(); ++i) {
+        const Override& override = m_overrides[i];
+        if (override.applied) continue;
+        throw ContentError(reader.File(), override.pointer,
+                           "the template '" + name + "' has no object " +
+                               (override.object.empty() ? std::string("at its root") : "'" + override.object + "'") +
+                               " with a " + override.type + " component to override");
+    }
+    return root;
+}
+
+SceneObject& ObjectBuilder::BuildTemplateFile(const std::string& name, Transform* parent, Scene* scene,
+                                              const Overrides& overrides) {
+    const TemplateFile& file = m_templates.Get(name);
+    ContentReader& reader = m_readers.emplace_back(file.file, m_references, &m_scopes.emplace_back());
+    m_templateStack.push_back(name);
+    SceneObject& root = BuildEntry(file.root, reader, parent, scene, overrides, true);
+    m_templateStack.pop_back();
+    return root;
+}
+
+void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& reader, SceneObject& object,
+                                   const Overrides& overrides) {
+    std::vector<bool> used(overrides.size(), false);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        JsonPathStep at(reader.Path(), i);
+        const nlohmann::json& entry = list[i];
+        reader.CheckObject(entry, "a component {\"type\", \"enabled\", \"fields\"}", {"type", "enabled", "fields"});
+        const std::string type = ReadString(entry, "type", reader);
+        const TypeInfo* info = TypeRegistry::Get().Find(type);
+        if (!info || info->kind != TypeKind::Component) {
+            JsonPathStep step(reader.Path(), std::string_view("type"));
+            reader.Fail(info ? "'" + type + "' is a data asset, not a component"
+                             : "no component type named '" + type + "' is registered");
+        }
+        auto created = info->create();
+        Component& component = object.AddComponent(
+            std::unique_ptr<Component>(static_cast<Component*>(created.release())));
+        if (const nlohmann::json* enabled = Member(entry, "enabled")) {
+            JsonPathStep step(reader.Path(), std::string_view("enabled"));
+            bool value = true;
+            JsonRead::ReadValue(*enabled, value, reader);
+            component.SetEnabled(value);
+        }
+
+        // An override changes the first component of its type on the object.
+        std::vector<JsonLayer<ContentReader>> layers;
+        for (std::size_t o = 0; o < overrides.size(); ++o) {
+            Override& override = *overrides[o].source;
+            if (used[o] || override.type != type) continue;
+            used[o] = true;
+            override.applied = true;
+            layers.push_back({override.fields, &override.reader});
+        }
+        const nlohmann::json* fields = Member(entry, "fields");
+        if (fields) reader.Path().Push(std::string_view("fields"));
+        if (fields) layers.push_back({fields, &reader});
+        if (layers.size() > JsonRead::kMaxLayers) reader.Fail("templates override this component too many levels deep");
+        if (!layers.empty()) info->readFields(component, layers);
+        if (fields) reader.Path().Pop();
+    }
+}
+
+void ObjectBuilder::ReadProperties(const nlohmann::json& entry, ContentReader& reader, SceneObject& object) {
+    if (const nlohmann::json* name = Member(entry, "name")) {
+        JsonPathStep step(reader.Path(), std::string_view("name"));
+        std::string value;
+        JsonRead::ReadValue(*name, value, reader);
+        object.SetName(std::move(value));
+    }
+    if (const nlohmann::json* tag = Member(entry, "tag")) {
+        JsonPathStep step(reader.Path(), std::string_view("tag"));
+        std::string value;
+        JsonRead::ReadValue(*tag, value, reader);
+        object.SetTag(std::move(value));
+    }
+    if (const nlohmann::json* layer = Member(entry, "layer")) {
+        JsonPathStep step(reader.Path(), std::string_view("layer"));
+        if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 || layer->get<std::int64_t>() > 31)
+            JsonRead::Expected(reader, "a layer from 0 to 31", *layer);
+        object.SetLayer(layer->get<int>());
+    }
+    if (const nlohmann::json* active = Member(entry, "active")) {
+        JsonPathStep step(reader.Path(), std::string_view("active"));
+        bool value = true;
+        JsonRead::ReadValue(*active, value, reader);
+        object.SetActive(value);
+    }
+    if (const nlohmann::json* transform = Member(entry, "transform")) {
+        JsonPathStep step(reader.Path(), std::string_view("transform"));
+        reader.CheckObject(*transform, "a transform {position, rotation, scale}", {"position", "rotation", "scale"});
+        Transform& target = object.GetTransform();
+        if (const nlohmann::json* position = Member(*transform, "position")) {
+            JsonPathStep at(reader.Path(), std::string_view("position"));
+            glm::vec3 value = target.LocalPosition();
+            JsonRead::ReadValue(*position, value, reader);
+            target.SetLocalPosition(value);
+        }
+        if (const nlohmann::json* rotation = Member(*transform, "rotation")) {
+            JsonPathStep at(reader.Path(), std::string_view("rotation"));
+            glm::vec3 degrees = target.LocalEulerAngles();
+            JsonRead::ReadValue(*rotation, degrees, reader);
+            target.SetLocalEulerAngles(degrees);
+        }
+        if (const nlohmann::json* scale = Member(*transform, "scale")) {
+            JsonPathStep at(reader.Path(), std::string_view("scale"));
+            glm::vec3 value = target.LocalScale();
+            JsonRead::ReadValue(*scale, value, reader);
+            target.SetLocalScale(value);
+        }
+    }
+}
+
+void ObjectBuilder::Register(const std::string& id, SceneObject& object, ContentReader& reader,
+                             const IdScope* nested) {
+    IdScope& scope = *reader.Scope();  // every reader of object entries has a scope
+    if (!scope.Add(id, object)) {
+        JsonPathStep step(reader.Path(), std::string_view("id"));
+        reader.Fail("the id '" + id + "' is used twice in this file");
+    }
+    if (nested) scope.AddNested(id, *nested);
+}
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/ContentReader.h"
+#include "engine/data/ContentReferences.h"
+#include "engine/data/IdScope.h"
+
+namespace Engine {
+
+class AssetLibrary;
+class Scene;
+class SceneObject;
+class TemplateLibrary;
+class Transform;
+class World;
+
+// Builds scene objects from content entries (scene files and templates) in two passes: Build
+// makes every object dormant with its plain fields; Resolve then points the references at their
+// targets. Nothing wakes here: the caller hands the roots to World::Awaken. Every problem is a
+// ContentError naming the file, the JSON pointer and what was expected.
+class ObjectBuilder {
+public:
+    ObjectBuilder(World& world, const AssetLibrary& assets, TemplateLibrary& templates);
+    ~ObjectBuilder();
+    ObjectBuilder(const ObjectBuilder&) = delete;
+    ObjectBuilder& operator=(const ObjectBuilder&) = delete;
+
+    // A reader for the entries of one file, with the file's own id scope.
+    ContentReader& OpenFile(const std::string& file);
+    // One object entry (a plain object or a template instance) and its children. Unparented,
+    // it goes into scene (or the world's default scene when null).
+    SceneObject& Build(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene);
+    // A template's root object and its children.
+    SceneObject& BuildTemplate(const std::string& name, Transform* parent, Scene* scene);
+
+    void Resolve();
+    // After an error: detaches what was built and destroys it at the end of the frame.
+    void DiscardBuilt();
+
+    const std::vector<SceneObject*>& Roots() const { return m_roots; }
+    std::size_t ObjectCount() const { return m_created.size(); }
+
+private:
+    // A template instance's override of one component's fields, from the file placing it.
+    struct Override {
+        std::string object;  // id inside the template; empty for its root
+        std::string type;
+        const nlohmann::json* fields;
+        ContentReader reader;  // positioned at the override's fields
+        std::string pointer;
+        bool applied = false;
+    };
+    // An override as seen from one level of nested templates: the path is relative to it.
+    struct OverrideTarget {
+        Override* source;
+        std::string_view path;
+    };
+    using Overrides = std::vector<OverrideTarget>;
+
+    SceneObject& BuildEntry(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene,
+                            const Overrides& overrides, bool templateRoot);
+    SceneObject& BuildObject(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene,
+                             const Overrides& overrides, bool templateRoot);
+    SceneObject& BuildInstance(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene,
+                               const Overrides& overrides, bool templateRoot);
+    SceneObject& BuildTemplateFile(const std::string& name, Transform* parent, Scene* scene, const Overrides& overrides);
+    void ReadComponents(const nlohmann::json& list, ContentReader& reader, SceneObject& object,
+                        const Overrides& overrides);
+    void ReadProperties(const nlohmann::json& entry, ContentReader& reader, SceneObject& object);
+    void Register(const std::string& id, SceneObject& object, ContentReader& reader, const IdScope* nested);
+
+    World& m_world;
+    const AssetLibrary& m_assets;
+    TemplateLibrary& m_templates;
+    ContentReferences m_references;
+    // Deques: readers and references keep the addresses of names and scopes.
+    std::deque<std::string> m_files;
+    std::deque<IdScope> m_scopes;
+    std::deque<ContentReader> m_readers;
+    std::deque<Override> m_overrides;
+    std::vector<std::string> m_templateStack;
+    std::vector<SceneObject*> m_roots;
+    std::vector<SceneObject*> m_created;
+};
+
+}  // namespace Engine

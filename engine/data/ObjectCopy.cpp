@@ -1,0 +1,58 @@
+#include "engine/data/ObjectCopy.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Engine {
+
+namespace {
+
+using Pairs = std::vector<std::pair<const Component*, Component*>>;
+
+SceneObject& CopyShape(World& world, const SceneObject& source, Transform* parent, Scene* scene,
+                       Reflect::ObjectRemap& remap, Pairs& components) {
+    SceneObject& copy = world.CreateDormant(source.Name(), parent, scene);
+    remap.emplace(&source, &copy);
+    copy.SetTag(source.Tag());
+    copy.SetLayer(source.Layer());
+    copy.SetActive(source.ActiveSelf());
+    const Transform& from = source.GetTransform();
+    Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    for (const auto& component : source.Components()) {
+        const TypeInfo* info = TypeRegistry::Get().FindOf(*component);
+        if (!info) {
+            Log::Get().Error("[Instantiate] the " + component->TypeName() + " of '" + source.Name() +
+                             "' is not a registered component and is left out of its copy");
+            continue;
+        }
+        auto made = info->create();
+        Component& added = copy.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+        added.SetEnabled(component->Enabled());
+        remap.emplace(component.get(), &added);
+        components.emplace_back(component.get(), &added);
+    }
+    for (const Transform* child : from.Children())
+        CopyShape(world, child->Owner(), &to, scene, remap, components);
+    return copy;
+}
+
+}  // namespace
+
+SceneObject& CopyDormant(World& world, const SceneObject& source, Transform* parent, Scene* scene) {
+    // The whole shape first, so that every reference into it can be remapped.
+    Reflect::ObjectRemap remap;
+    Pairs components;
+    SceneObject& copy = CopyShape(world, source, parent, scene, remap, components);
+    for (const auto& [from, to] : components) TypeRegistry::Get().FindOf(*from)->copyFields(*from, *to, &remap);
+    return copy;
+}
+
+}  // namespace Engine
