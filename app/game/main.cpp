@@ -1,3 +1,95 @@
-#include <cstdio>
+// The game: boots "LoaderScene" from the shipped content and runs the frame loop until the
+// window closes, the process is asked to stop, or (with --levels) enough levels have ended.
 
-int main() { std::puts("mudrunner"); return 0; }
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game/GameOptions.h"
+#include "app/game/LevelRunLimit.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/sdk/SdkSettings.h"
+#include "game/core/singleton/AssetFolder.h"
+
+namespace {
+
+constexpr const char* kBootScene = "LoaderScene";
+constexpr float kWindowFrameTime = 1.0f / 60.0f;
+
+std::atomic<bool> g_stopRequested{false};
+extern "C" void RequestStop(int) { g_stopRequested = true; }
+
+// The settings file beside the content names the outside services; without it the game runs
+// offline. A broken file is reported and the defaults are used, so the game still starts.
+Engine::SdkSettings ReadSdkSettings(const std::filesystem::path& contentRoot) {
+    const std::filesystem::path path = contentRoot / "settings.json";
+    if (!std::filesystem::exists(path)) return {};
+    try {
+        std::ifstream file(path);
+        const nlohmann::json settings = nlohmann::json::parse(file);
+        if (!settings.contains("sdk")) return {};
+        return Engine::SdkSettings::FromJson(settings.at("sdk"), path.string(), contentRoot);
+    } catch (const std::exception& e) {
+        Engine::Log::Get().Error(std::string("Settings ignored, running offline: ") + e.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    MudRunner::GameOptions options;
+    CLI::App app{"Mud Runner: steer your runner through the mud, wash your weapons, beat the boss."};
+    app.add_flag("--headless", options.headless, "Run without a window (no rendering, no real-time pacing)");
+    app.add_option("--levels", options.levels, "Quit after N levels have ended (0: play on)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file and the analytics file");
+    app.add_option("--seed", options.seed, "Seed of the run's random numbers, for repeatable runs");
+    app.add_option("--fixed-dt", options.fixedDt, "Fixed frame time in seconds (headless default 1/60)")
+        ->check(CLI::Range(0.0001f, 1.0f));
+    CLI11_PARSE(app, argc, argv);
+
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    const std::filesystem::path contentRoot = MR_CONTENT_DIR;
+    if (options.dataDir) Engine::DataFolder::Get().SetOverride(*options.dataDir);
+    if (!options.headless)
+        Engine::Log::Get().Warning("This build has no window yet: the game runs without one, in real time.");
+
+    Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
+    runtime.GetSdk().Configure(ReadSdkSettings(contentRoot), Engine::DataFolder::Get().Path());
+
+    // The boot scene refers to the data assets, so they are loaded first.
+    Tarnel::Core::Utilities::AssetFolder::LoadAll();
+    const auto boot = runtime.GetScenes().Load(kBootScene);
+    MudRunner::LevelRunLimit limit(options.levels);
+    bool listening = false;
+    while (!g_stopRequested && !limit.Reached()) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        runtime.Frame();
+        if (boot->Failed()) {
+            Engine::Log::Get().Error("The game cannot start without its boot scene: " + boot->Error());
+            return 1;
+        }
+        if (!listening && boot->IsDone()) {
+            limit.Listen();
+            listening = true;
+        }
+        if (!options.headless)
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kWindowFrameTime));
+    }
+    runtime.Quit();
+    Engine::Log::Get().Info("Quit after " + std::to_string(limit.Ended()) + " levels");
+    return 0;
+}
