@@ -138,7 +138,7 @@ Engine::Routine GameManager::DoLoadUI() {
         co_await waiting;
     }
     co_await Engine::EndOfFrame{};
-    if (scenes.Exists(kUIScene)) {
+    if (scenes.Find(kUIScene)) {
         co_await Engine::NextFrame{};
         co_return;
     }

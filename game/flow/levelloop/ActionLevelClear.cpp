@@ -17,7 +17,7 @@ Engine::Routine ActionLevelClear::Action() {
     if (scenes.SceneCount() >= 3) {
         const std::string scene = game.m_IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName
                                                                                       : scenes.SceneAt(2)->Name();
-        if (scenes.Exists(scene)) {
+        if (scenes.Find(scene)) {
             auto unload = scenes.Unload(scene);
             Core::Utilities::WaitWhileHolds waiting{[unload] { return !unload->IsDone(); }};
             co_await waiting;

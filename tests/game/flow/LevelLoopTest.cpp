@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/sdk/RecordingEventSink.h"
+#include "game/core/singleton/AssetFolder.h"
+#include "game/data/local/PlayerData.h"
+#include "game/data/remote/RemoteVariables.h"
+#include "game/debug/AutoCompleteLevels.h"
+#include "game/flow/events/EventManager.h"
+#include "game/flow/game/GameManager.h"
+#include "game/flow/levelloop/ActionWaitTapToPlay.h"
+#include "game/flow/levelloop/LevelLoopStateDB.h"
+#include "support/SceneSteps.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Tarnel::Managers::EventListener;
+using Tarnel::Managers::EventManager;
+using Tarnel::Managers::EventParams;
+using Tarnel::Managers::GameManager;
+using GameState = GameManager::State;
+
+// Hears every level-loop event, as "<event>:<levelindex>".
+struct LoopJournal {
+    std::vector<std::string> events;
+    void Heard(const std::string& name, const EventParams* params) {
+        const bool hasIndex = params && params->count("levelindex");
+        events.push_back(name + ":" + (hasIndex ? std::to_string(std::any_cast<int>(params->at("levelindex"))) : "-"));
+    }
+};
+
+// The shipped boot scene, states and data in a headless world with a fresh data folder, the
+// stand-in player switched off so that each test plays the buttons itself.
+class LevelLoopTest : public ::testing::Test {
+protected:
+    explicit LevelLoopTest(bool standIn = false) : m_standIn(standIn) {}
+
+    void SetUp() override {
+        Engine::DataFolder::Get().SetOverride(folder.Path());
+        world.Runtime().GetSdk().SetEventSink(reports);
+    }
+    void TearDown() override { Engine::DataFolder::Get().SetOverride({}); }
+
+    void Boot() {
+        Tarnel::Core::Utilities::AssetFolder::LoadAll();
+        Testing::LoadScene(world, "LoaderScene");
+        world.World().FindFirst<Tarnel::Debug::AutoCompleteLevels>()->m_IsActive = m_standIn;
+        for (const auto& state : Tarnel::LevelLoop::LevelLoopStateDB::Instance()->m_Items)
+            for (const char* suffix : {"Start", "End"}) Listen(state->Name() + suffix);
+    }
+    void Listen(const std::string& name) {
+        listeners.push_back(std::make_unique<Hearer>(Hearer{&journal, name}));
+        EventManager::StartListening(name, EventListener::Bind(*listeners.back(), &Hearer::Heard));
+    }
+    GameManager& Game() { return *GameManager::Instance(); }
+    // Runs frames until the game is in that state (at most `limit` frames).
+    bool RunUntil(GameState state, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (GameManager::Instance() && Game().m_State == state) return true;
+            world.Frames(1);
+        }
+        return false;
+    }
+    void Tap() {
+        auto* state = Tarnel::LevelLoop::LevelLoopStateDB::Instance()->GetItem("WaitTapToPlay");
+        dynamic_cast<Tarnel::LevelLoop::ActionWaitTapToPlay&>(*state->m_Action).m_IsTapToPlayPassed = true;
+    }
+    // From the tap (or the player's act) to the completed screen's next button.
+    void PlayAndComplete() {
+        if (Game().m_State == GameState::WaitingTapToPlay) Tap();
+        ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+        Game().m_IsPlayerAct = true;
+        ASSERT_TRUE(RunUntil(GameState::Playing));
+        Game().FinishLevel();
+        world.Frames(2);
+        Game().CompleteLevel();
+        ASSERT_TRUE(RunUntil(GameState::Completed));
+        world.Frames(2);
+        Game().NextLevel();
+    }
+    std::string LevelScene() {
+        Engine::SceneManager& scenes = world.Runtime().GetScenes();
+        return scenes.SceneCount() >= 3 ? scenes.SceneAt(2)->Name() : std::string();
+    }
+    std::vector<std::string> Reported(const std::string& service) const {
+        std::vector<std::string> out;
+        for (const auto& event : reports->Events())
+            if (event["service"] == service) out.push_back(event.contains("token") ? event["token"].get<std::string>()
+                                                                                   : event["event"].get<std::string>());
+        return out;
+    }
+
+    struct Hearer {
+        LoopJournal* journal;
+        std::string name;
+        void Heard(const EventParams* params) { journal->Heard(name, params); }
+    };
+
+    Testing::TempFolder folder;
+    Testing::TestWorld world{std::filesystem::path(MR_CONTENT_DIR)};
+    std::shared_ptr<Engine::RecordingEventSink> reports = std::make_shared<Engine::RecordingEventSink>();
+    LoopJournal journal;
+    std::vector<std::unique_ptr<Hearer>> listeners;
+    bool m_standIn;
+};
+
+TEST_F(LevelLoopTest, AFreshRunAsksForTheTapOnceAndAdvancesTheLevel) {
+    Boot();
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+    EXPECT_EQ(LevelScene(), "Level_1");
+    EXPECT_EQ(world.Runtime().GetScenes().SceneAt(1)->Name(), "UIScene");
+    PlayAndComplete();
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // the second level skips the tap
+
+    const std::vector<std::string> expected{
+        "LevelClearStart:0",    "LevelClearEnd:0",    "LevelSetupStart:0",    "LevelSetupEnd:0",
+        "WaitTapToPlayStart:0", "WaitTapToPlayEnd:0", "WaitPlayerActStart:0", "WaitPlayerActEnd:0",
+        "PlayStart:0",          "PlayEnd:0",          "FinishStart:0",        "FinishEnd:0",
+        "LevelCompleteStart:0", "LevelCompleteEnd:0", "NextLevelStart:0",     "NextLevelEnd:1",
+        "LevelClearStart:1",    "LevelClearEnd:1",    "LevelSetupStart:1",    "LevelSetupEnd:1",
+        "WaitPlayerActStart:1"};
+    EXPECT_EQ(journal.events, expected);
+    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 1);
+    EXPECT_EQ(LevelScene(), "Level_2");  // the first level's scene was unloaded
+    EXPECT_EQ(world.Runtime().GetScenes().SceneCount(), 3);
+    EXPECT_FALSE(Game().m_IsFirstOpen);
+    EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Completed"}));
+}
+
+TEST_F(LevelLoopTest, AFailedLevelRestartsTheSameSceneWithoutAdvancing) {
+    Boot();
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+    Tap();
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    Game().m_IsPlayerAct = true;
+    ASSERT_TRUE(RunUntil(GameState::Playing));
+    Game().FailLevel();
+    ASSERT_TRUE(RunUntil(GameState::Failed));
+    world.Frames(3);
+    EXPECT_EQ(Game().m_CurrentLevelState->Name(), "LevelFail");
+    Game().RestartLevel();
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+
+    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 0);
+    EXPECT_EQ(LevelScene(), "Level_1");
+    EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Failed"}));
+    EXPECT_EQ(Reported("publisher"), (std::vector<std::string>{"level_started", "level_failed"}));
+}
+
+TEST_F(LevelLoopTest, TheLevelListIsOnePassThenAHundredPassesOfTheLoopPart) {
+    Boot();
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+    // The shipped list: five levels, the loop starting at the third.
+    const std::vector<std::string>& levels = Game().m_Levels;
+    ASSERT_EQ(levels.size(), 5u + 100u * 3u);
+    const std::vector<std::string> start(levels.begin(), levels.begin() + 11);
+    EXPECT_EQ(start, (std::vector<std::string>{"Level_1", "Level_2", "Level_3", "Level_4", "Level_5", "Level_3",
+                                               "Level_4", "Level_5", "Level_3", "Level_4", "Level_5"}));
+    // Past the end the loop part goes on instead of failing.
+    EXPECT_EQ(Game().GetLevel(305), "Level_3");
+    EXPECT_EQ(Game().GetLevel(307), "Level_5");
+    EXPECT_EQ(Game().GetLevel(-4), "Level_1");
+}
+
+TEST_F(LevelLoopTest, TheTenthLevelIsReportedToAttributionOnce) {
+    folder.Write("data.json", R"({"m_CurrentLevelIndex":8})");
+    Boot();
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+    EXPECT_TRUE(Reported("attribution").empty());
+    PlayAndComplete();
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 9);
+    PlayAndComplete();
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    EXPECT_EQ(Reported("attribution"), std::vector<std::string>{"pl10ev"});
+}
+
+TEST_F(LevelLoopTest, ThePlayerDataIsSavedPeriodicallyAndAtQuitButNeverBeforeItWasRead) {
+    folder.Write("data.json", R"({"m_CurrentLevelIndex":3})");
+    Tarnel::Core::Utilities::AssetFolder::LoadAll();
+    Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_SavePeriod = 0.5f;
+    Boot();
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 3);  // the file was read before any save
+
+    std::filesystem::remove(folder / "data.json");
+    world.Frames(30);  // 0.6 s
+    EXPECT_TRUE(std::filesystem::exists(folder / "data.json"));
+
+    std::filesystem::remove(folder / "data.json");
+    GameManager::m_CurrentLevelIndex() = 4;
+    world.Runtime().Quit();
+    EXPECT_NE(folder.Read("data.json").find(R"("m_CurrentLevelIndex":4)"), std::string::npos);
+}
+
+class StandInTest : public LevelLoopTest {
+protected:
+    StandInTest() : LevelLoopTest(true) {}
+};
+
+TEST_F(StandInTest, CompletesLevelAfterLevelOnItsOwn) {
+    Boot();
+    const int perLevel = static_cast<int>(3.0f / 0.02f) + 60;  // three seconds of play and the steps around it
+    for (int i = 0; i < 3 * perLevel && GameManager::m_CurrentLevelIndex() < 3; ++i) world.Frames(1);
+    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 3);
+    EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Completed", "Level_2_Started",
+                                                         "Level_2_Completed", "Level_3_Started", "Level_3_Completed"}));
+}
+
+}  // namespace
