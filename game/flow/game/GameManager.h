@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/handle/Handle.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "game/core/levelloop/State.h"
 #include "game/core/singleton/SingletonComponent.h"
@@ -53,6 +55,9 @@ public:
     Engine::Handle<Data::LocalVariables> LocalVariables;
     Engine::Handle<Data::Remote::RemoteVariables> m_RemoteVariables;
     Engine::Handle<Data::Local::PlayerData> m_PlayerData;
+    Engine::Handle<Engine::CameraBrain> m_CamrigBrain;  // its default blend time is set by camera switches
+    Engine::Handle<Engine::Camera> m_MainCam;
+    Engine::Handle<Engine::Camera> m_UICamera;
     State m_State = State::Initializing;
     bool m_IsPlayerAct = false;  // set by the wait-for-player screen's play button
     float m_SaveTime = 0.0f;     // seconds since the last periodic save
@@ -94,7 +99,8 @@ public:
     void OnFrame() override;
 
     BOOST_DESCRIBE_CLASS(GameManager, (Engine::Component),
-                         (m_LevelLoopStates, LocalVariables, m_RemoteVariables, m_PlayerData, m_State, m_IsPlayerAct,
+                         (m_LevelLoopStates, LocalVariables, m_RemoteVariables, m_PlayerData, m_CamrigBrain, m_MainCam,
+                          m_UICamera, m_State, m_IsPlayerAct,
                           m_SaveTime, m_CurrentLevelState, m_LastLevelIndex, m_LevelLoadProgression,
                           m_DebugSceneName, m_IsFirstOpen, m_Environments, m_VerticalFog, m_Levels, m_IsGameReady),
                          (), ())
