@@ -23,8 +23,9 @@ Graphic* TopMostIn(SceneObject& object, glm::vec2 point) {
     return nullptr;
 }
 
-// Root screen-space canvases, the top-most first.
-std::vector<Canvas*> CanvasesTopFirst(const World& world) {
+}  // namespace
+
+std::vector<Canvas*> UiRaycaster::CanvasesTopFirst(const World& world) {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : world.FindAll<Canvas>())
         if (canvas->Enabled() && canvas->IsScreenSpace() && canvas->IsRoot()) canvases.push_back(canvas);
@@ -35,7 +36,6 @@ std::vector<Canvas*> CanvasesTopFirst(const World& world) {
     return canvases;
 }
 
-}  // namespace
 
 Graphic* UiRaycaster::Raycast(const World& world, glm::vec2 screenPoint) {
     const std::vector<Canvas*> canvases = CanvasesTopFirst(world);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace Engine {
 
 class World;
+class Canvas;
 class Graphic;
 
 // Finds what a finger touches in the user interface: the top-most raycast-target graphic at
@@ -15,6 +17,8 @@ class Graphic;
 class UiRaycaster {
 public:
     static Graphic* Raycast(const World& world, glm::vec2 screenPoint);
+    // Active root screen-space canvases, the top-most first (the renderer draws them in reverse).
+    static std::vector<Canvas*> CanvasesTopFirst(const World& world);
 };
 
 }  // namespace Engine

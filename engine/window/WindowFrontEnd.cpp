@@ -1,6 +1,8 @@
 #include "engine/window/WindowFrontEnd.h"
 
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/loop/Runtime.h"
+#include "engine/platform/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/WindowInputSource.h"
 
@@ -24,10 +26,18 @@ WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
     m_input = std::make_shared<WindowInputSource>(m_window);
     m_runtime.GetInput().AddSource(m_input);
     FollowWindowSize();
+    if (m_options.audio) {
+        try {
+            m_runtime.SetAudioBackend(std::make_unique<MixerAudioBackend>(m_options.contentRoot / "sounds"));
+        } catch (const AudioDeviceError& error) {
+            Log::Get().Warning(std::string(error.what()) + "; the game plays silent");
+        }
+    }
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
     m_runtime.GetInput().RemoveSource(*m_input);
+    m_runtime.SetAudioBackend(std::make_unique<NullAudioBackend>());
     // The GL objects go while the window's context is still current.
     m_runtime.SetRenderBackend(std::make_unique<NullRenderBackend>());
 }

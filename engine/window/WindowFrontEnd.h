@@ -19,10 +19,13 @@ struct FrontEndOptions {
     std::filesystem::path contentRoot;
     // The size of the frame drawn; none: the window's drawable size, following its resizes.
     std::optional<glm::ivec2> frameSize;
+    // Plays sound on the default device (clips from contentRoot/sounds); without one, or
+    // when false, the run stays silent.
+    bool audio = true;
 };
 
 // The game as a desktop program: a window whose frames the run draws with OpenGL, whose mouse,
-// touches and keys are the run's input. While it exists the runtime renders through it; it
+// touches and keys are the run's input, and whose sound plays on the sound device. While it exists the runtime renders through it; it
 // gives the runtime back its headless backends when it goes.
 class WindowFrontEnd {
 public:

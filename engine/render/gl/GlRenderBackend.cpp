@@ -26,7 +26,7 @@ int FogModeOf(const RenderSettings& settings) {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend(std::filesystem::path contentRoot)
-    : m_textures(std::move(contentRoot)), m_surfaces(m_textures) {
+    : m_textures(contentRoot), m_surfaces(m_textures), m_interface(m_textures, contentRoot) {
     m_target.Resize({540, 960});
 }
 
@@ -84,8 +84,9 @@ void GlRenderBackend::DrawCamera(World& world, Camera& camera) {
         break;
     }
     m_surfaces.Draw(world, view);
+    m_interface.DrawWorld(world, view);
 }
 
-void GlRenderBackend::EndFrame(World&) {}
+void GlRenderBackend::EndFrame(World& world) { m_interface.DrawScreen(world, m_target.Size()); }
 
 }  // namespace Engine

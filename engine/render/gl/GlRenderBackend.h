@@ -7,6 +7,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlFrameTarget.h"
+#include "engine/render/gl/GlInterfacePass.h"
 #include "engine/render/gl/GlSkyPass.h"
 #include "engine/render/gl/GlSurfacePass.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -17,7 +18,8 @@ namespace Engine {
 class RenderSettings;
 
 // Draws with OpenGL 3.3 into an off-screen frame of a chosen size: per camera the sky (or its
-// clear colour), then the renderers; over all cameras the screen's user interface. Needs a
+// clear colour), the renderers, then world-space canvases, labels and particles; over all
+// cameras the screen's canvases. Needs a
 // current OpenGL context (a Window) for its whole life.
 class GlRenderBackend final : public RenderBackend {
 public:
@@ -44,6 +46,7 @@ private:
     GlTextureCache m_textures;
     GlSkyPass m_sky;
     GlSurfacePass m_surfaces;
+    GlInterfacePass m_interface;
 };
 
 }  // namespace Engine

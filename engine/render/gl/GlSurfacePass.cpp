@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/spline/SplineExtrusion.h"
 
 namespace Engine {
 
@@ -96,7 +97,23 @@ GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures), m
         m_primitives[kind] = std::make_unique<GlMesh>(PrimitiveMesh::Build(kind));
 }
 
-const GlMesh* GlSurfacePass::MeshFor(const Renderer& renderer) {
+const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
+    Extruded& entry = m_extruded[&extrusion];
+    const std::uint64_t revision = extrusion.MeshRevision();
+    // A new extrusion may live where a destroyed one did: the handle tells them apart.
+    if (entry.owner.Get() != &extrusion || entry.revision != revision || !entry.mesh) {
+        const ExtrudedMesh& mesh = extrusion.Mesh();
+        if (!entry.mesh) entry.mesh = std::make_unique<GlMesh>();
+        entry.mesh->Upload(mesh.positions, mesh.normals, mesh.uvs, mesh.indices);
+        entry.owner = extrusion;
+        entry.revision = revision;
+    }
+    return entry.mesh.get();
+}
+
+const GlMesh* GlSurfacePass::MeshFor(Renderer& renderer) {
+    if (auto* extrusion = renderer.GetSceneObject().GetComponent<SplineExtrusion>(); extrusion && extrusion->Enabled())
+        return ExtrudedMeshOf(*extrusion);
     if (auto it = m_primitives.find(renderer.m_Mesh); it != m_primitives.end()) return it->second.get();
     if (renderer.m_Mesh == MeshKind::Named && m_reported.insert("mesh:" + renderer.m_MeshName).second)
         Log::Get().Warning("renderer on '" + renderer.GetSceneObject().Name() + "': mesh file '" + renderer.m_MeshName +
@@ -114,6 +131,7 @@ GlShaderKind GlSurfacePass::KindOf(const Material& material) {
 
 void GlSurfacePass::Collect(World& world, const GlView& view) {
     m_items.clear();
+    std::erase_if(m_extruded, [](const auto& entry) { return !entry.second.owner; });
     for (Renderer* renderer : world.FindAll<Renderer>()) {
         if (!renderer->Enabled()) continue;
         const GlMesh* mesh = MeshFor(*renderer);

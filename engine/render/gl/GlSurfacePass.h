@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/handle/Handle.h"
 #include "engine/render/MeshKind.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
@@ -17,10 +18,12 @@ namespace Engine {
 
 class World;
 class Renderer;
+class SplineExtrusion;
 class Material;
 class MaterialProperties;
 
-// Draws the renderers of the world for one camera: opaque queues first in queue order, then
+// Draws the renderers of the world for one camera, each with its built-in primitive or, on an
+// object with a spline extrusion, the extruded mesh (uploaded again when it changes): opaque queues first in queue order, then
 // the see-through queues (above 2500) in queue order and back to front inside a queue, blended
 // and without writing depth.
 class GlSurfacePass {
@@ -41,14 +44,22 @@ private:
         float distance;  // from the camera, for sorting see-through items
     };
 
-    const GlMesh* MeshFor(const Renderer& renderer);
+    const GlMesh* MeshFor(Renderer& renderer);
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
     void DrawItem(const Item& item, const MaterialProperties& shown);
 
     GlTextureCache& m_textures;
     GlProgram m_program;
+    struct Extruded {
+        Handle<SplineExtrusion> owner;
+        std::uint64_t revision = 0;
+        std::unique_ptr<GlMesh> mesh;
+    };
+    const GlMesh* ExtrudedMeshOf(SplineExtrusion& extrusion);
+
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_primitives;
+    std::map<const SplineExtrusion*, Extruded> m_extruded;
     std::vector<Item> m_items;  // reused every frame
     std::set<std::string> m_reported;  // problems already logged once
 };

@@ -12,6 +12,8 @@ GlTexture::~GlTexture() { glDeleteTextures(1, &m_texture); }
 void GlTexture::Upload(const PixelImage& image) { Upload(image.width, image.height, Format::Rgba, image.rgba.data()); }
 
 void GlTexture::Upload(int width, int height, Format format, const std::uint8_t* pixels) {
+    // A unit nothing samples from, so that uploading mid-frame leaves the drawing's textures bound.
+    glActiveTexture(GL_TEXTURE7);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // GL counts rows from the bottom: flip so that uv (0, 0) is the picture's bottom-left corner.

@@ -4,6 +4,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineExtrusion.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -48,6 +55,8 @@ protected:
         options.window.height = kHeight;
         options.window.visible = false;
         options.window.vsync = false;
+        options.audio = false;
+        options.contentRoot = MR_CONTENT_DIR;
         front = std::make_unique<Engine::WindowFrontEnd>(world.Runtime(), options);
 
         auto& cameraObject = world.Create("Main Camera");
@@ -90,6 +99,24 @@ protected:
         return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth), static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight)};
     }
 
+    // A rectangle of the screen canvas (pixels, y up), anchored at its parent's bottom-left.
+    Engine::SceneObject& Panel(const std::string& name, glm::vec2 position, glm::vec2 size, Engine::Transform* parent = nullptr) {
+        if (!canvas) {
+            auto& root = world.Create("Canvas");
+            root.AddComponent<Engine::RectTransform>();
+            canvas = &root.AddComponent<Engine::Canvas>();
+        }
+        auto& object = world.Create(name, parent ? parent : &canvas->GetTransform());
+        auto& rect = object.AddComponent<Engine::RectTransform>();
+        rect.m_AnchorMin = rect.m_AnchorMax = rect.m_Pivot = {0, 0};
+        rect.m_AnchoredPosition = position;
+        rect.m_SizeDelta = size;
+        return object;
+    }
+
+    // A pixel of the screen counted from the bottom-left, as the interface places things.
+    static Color ScreenAt(const PixelImage& image, int x, int y) { return image.At(x, kHeight - 1 - y); }
+
     Color At(const PixelImage& image, glm::vec3 point) const {
         const glm::ivec2 p = ScreenOf(point);
         if (p.x < 0 || p.y < 0 || p.x >= image.width || p.y >= image.height) {
@@ -103,6 +130,7 @@ protected:
     std::unique_ptr<Engine::WindowFrontEnd> front;
     Engine::Camera* camera = nullptr;
     Material sky{"Sky"};
+    Engine::Canvas* canvas = nullptr;
 };
 
 TEST_F(GlRenderBackendTest, PrimitivesAppearWhereTheyStandWithPlusXOnTheRight) {
@@ -200,6 +228,79 @@ TEST_F(GlRenderBackendTest, GroundShowsItsTwoColoursInTiles) {
     const Color left = At(image, {-2.5f, 1.5f, 0}), right = At(image, {2.5f, 1.5f, 0});
     EXPECT_TRUE((Reddish(left) && Greenish(right)) || (Greenish(left) && Reddish(right)))
         << Describe(left) << " " << Describe(right);
+}
+
+TEST_F(GlRenderBackendTest, SplineRoadsAreDrawnAndFollowTheirClip) {
+    Material red{"Red"};
+    red.SetMainColor(kRed);
+    auto& road = world.Create("Road");
+    road.AddComponent<Engine::Spline>().m_Points = {{0, -1, 0}, {0, -1, 10}, {0, -1, 20}};
+    auto& extrusion = road.AddComponent<Engine::SplineExtrusion>();
+    extrusion.m_Width = 4.0f;
+    road.AddComponent<Engine::Renderer>().SetSharedMaterial(&red);
+
+    PixelImage image = Render();
+    EXPECT_TRUE(Reddish(At(image, {0, -1, 3}))) << Describe(At(image, {0, -1, 3}));
+    EXPECT_TRUE(Reddish(At(image, {0, -1, 15}))) << Describe(At(image, {0, -1, 15}));
+
+    extrusion.m_ClipEnd = 0.25f;  // the road now ends at z = 5
+    image = Render();
+    EXPECT_TRUE(Reddish(At(image, {0, -1, 3}))) << Describe(At(image, {0, -1, 3}));
+    EXPECT_FALSE(Reddish(At(image, {0, -1, 15}))) << "the shortened road is uploaded again";
+}
+
+TEST_F(GlRenderBackendTest, ScreenCanvasesDrawOverTheSceneChildrenOverParents) {
+    Material red{"Red"};
+    red.SetMainColor(kRed);
+    Add("Box", MeshKind::Box, {0, 0, 0}, red).GetTransform().SetLocalScale(glm::vec3(10));
+    auto& panel = Panel("Panel", {0, 0}, {90, 320});
+    panel.AddComponent<Engine::Image>().m_Color = kGreen;
+    auto& bar = Panel("Bar", {10, 100}, {60, 20}, &panel.GetTransform());
+    auto& fill = bar.AddComponent<Engine::Image>();
+    fill.m_Color = {0, 0, 1, 1};
+    fill.m_Type = Engine::Image::Type::Filled;
+    fill.m_FillMethod = Engine::Image::FillMethod::Horizontal;
+    fill.m_FillAmount = 0.5f;
+
+    const PixelImage image = Render();
+    EXPECT_TRUE(Reddish(ScreenAt(image, 150, 160))) << "the scene shows right of the panel";
+    EXPECT_TRUE(Greenish(ScreenAt(image, 45, 300))) << Describe(ScreenAt(image, 45, 300));
+    EXPECT_LT(Distance(ScreenAt(image, 20, 110), {0, 0, 1, 1}), 0.05f) << "the filled half of the bar";
+    EXPECT_TRUE(Greenish(ScreenAt(image, 60, 110))) << "its empty half: " << Describe(ScreenAt(image, 60, 110));
+}
+
+TEST_F(GlRenderBackendTest, TextLabelsDrawTheirGlyphsInsideTheirRectangle) {
+    camera->m_ClearFlags = Engine::CameraClear::SolidColor;
+    camera->m_BackgroundColor = Color::Black();
+    auto& text = Panel("Level", {20, 120}, {140, 80}).AddComponent<Engine::TextLabel>();
+    text.m_Text = "关卡 8";
+    text.m_FontSize = 40;
+    text.m_Alignment = Engine::TextLabel::Alignment::Center;
+
+    const PixelImage image = Render();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool lit = ScreenAt(image, x, y).g > 0.5f;
+            const bool inRect = x >= 20 && x < 160 && y >= 120 && y < 200;
+            (inRect ? inside : outside) += lit;
+        }
+    EXPECT_GT(inside, 300) << "the glyphs' strokes";
+    EXPECT_LT(inside, 140 * 80 / 2) << "strokes, not a filled box";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(GlRenderBackendTest, WorldParticlesShowAsDotsWhereTheyAre) {
+    auto& emitter = world.Create("Sparks").AddComponent<Engine::ParticleEmitter>();
+    emitter.m_PlayOnAwake = false;
+    emitter.m_StartSpeed = {0, 0};
+    emitter.m_StartSize = {1, 1};
+    emitter.m_StartColor = kRed;
+    emitter.m_ShapeRadius = 0.0f;
+    emitter.Emit(1);
+    const PixelImage image = Render();
+    EXPECT_TRUE(Reddish(At(image, {0, 0, 0}))) << Describe(At(image, {0, 0, 0}));
+    EXPECT_FALSE(Reddish(At(image, {0.8f, 0, 0}))) << "a dot, a unit across";
 }
 
 TEST_F(GlRenderBackendTest, ScreenshotWritesTheFrameAsPng) {
