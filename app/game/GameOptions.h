@@ -9,7 +9,7 @@ namespace MudRunner {
 // The game's command line.
 struct GameOptions {
     bool headless = false;
-    int levels = 0;  // quit after this many levels have ended; 0 plays on until the window closes
+    int levels = 0;  // quit after this many levels have ended; 0 plays on until the window closes or a signal
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<float> fixedDt;

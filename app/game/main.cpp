@@ -4,12 +4,12 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
-#include <chrono>
+#include <climits>
 #include <csignal>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +19,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/sdk/SdkSettings.h"
+#include "engine/window/WindowFrontEnd.h"
 #include "game/core/singleton/AssetFolder.h"
 
 namespace {
 
 constexpr const char* kBootScene = "LoaderScene";
-constexpr float kWindowFrameTime = 1.0f / 60.0f;
 
 std::atomic<bool> g_stopRequested{false};
 extern "C" void RequestStop(int) { g_stopRequested = true; }
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Mud Runner: steer your runner through the mud, wash your weapons, beat the boss."};
     app.add_flag("--headless", options.headless, "Run without a window (no rendering, no real-time pacing)");
     app.add_option("--levels", options.levels, "Quit after N levels have ended (0: play on)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, INT_MAX));
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and the analytics file");
     app.add_option("--seed", options.seed, "Seed of the run's random numbers, for repeatable runs");
     app.add_option("--fixed-dt", options.fixedDt, "Fixed frame time in seconds (headless default 1/60)")
@@ -64,11 +64,19 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path contentRoot = MR_CONTENT_DIR;
     if (options.dataDir) Engine::DataFolder::Get().SetOverride(*options.dataDir);
-    if (!options.headless)
-        Engine::Log::Get().Warning("This build has no window yet: the game runs without one, in real time.");
-
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
     runtime.GetSdk().Configure(ReadSdkSettings(contentRoot), Engine::DataFolder::Get().Path());
+
+    // A window draws the frames and paces them to the display; headless frames run back to back.
+    std::unique_ptr<Engine::WindowFrontEnd> window;
+    if (!options.headless) {
+        try {
+            window = std::make_unique<Engine::WindowFrontEnd>(runtime, Engine::FrontEndOptions{{}, contentRoot, {}});
+        } catch (const Engine::WindowError& e) {
+            Engine::Log::Get().Error(e.what());  // says why, and how to play without a window
+            return 1;
+        }
+    }
 
     // The boot scene refers to the data assets, so they are loaded first.
     Tarnel::Core::Utilities::AssetFolder::LoadAll();
@@ -76,8 +84,10 @@ int main(int argc, char** argv) {
     MudRunner::LevelRunLimit limit(options.levels);
     bool listening = false;
     while (!g_stopRequested && !limit.Reached()) {
-        const auto frameStart = std::chrono::steady_clock::now();
-        runtime.Frame();
+        if (!window)
+            runtime.Frame();
+        else if (!window->Frame())
+            break;
         if (boot->Failed()) {
             Engine::Log::Get().Error("The game cannot start without its boot scene: " + boot->Error());
             return 1;
@@ -86,8 +96,6 @@ int main(int argc, char** argv) {
             limit.Listen();
             listening = true;
         }
-        if (!options.headless)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kWindowFrameTime));
     }
     runtime.Quit();
     Engine::Log::Get().Info("Quit after " + std::to_string(limit.Ended()) + " levels");
