@@ -1,5 +1,8 @@
 #include "engine/window/WindowFrontEnd.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
@@ -60,13 +63,21 @@ bool WindowFrontEnd::Frame() {
 }
 
 int WindowFrontEnd::Run(std::optional<int> frames) {
-    int count = 0;
-    while (!frames || count < *frames) {
-        ++count;
-        if (!Frame()) break;
+    m_framesRun = 0;
+    m_frameSeconds = m_slowestFrame = 0.0;
+    bool open = true;
+    while (open && (!frames || m_framesRun < *frames)) {
+        const auto start = std::chrono::steady_clock::now();
+        open = Frame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++m_framesRun;
+        m_frameSeconds += seconds;
+        m_slowestFrame = std::max(m_slowestFrame, seconds);
     }
-    return count;
+    return m_framesRun;
 }
+
+glm::ivec2 WindowFrontEnd::FrameSize() const { return m_backend->FrameSize(); }
 
 PixelImage WindowFrontEnd::ReadFrame() const { return m_backend->ReadFrame(); }
 

@@ -39,6 +39,9 @@ public:
     bool Frame();
     // Frames until the window closes, or `frames` of them when given; returns the frames run.
     int Run(std::optional<int> frames = std::nullopt);
+    // Real seconds the frames of the last Run took, on average and at the slowest.
+    double MeanFrameSeconds() const { return m_framesRun ? m_frameSeconds / m_framesRun : 0.0; }
+    double SlowestFrameSeconds() const { return m_slowestFrame; }
 
     // The last frame drawn, rows from the top.
     PixelImage ReadFrame() const;
@@ -46,6 +49,7 @@ public:
     void SaveScreenshot(const std::filesystem::path& path) const;
 
     Window& GetWindow() { return m_window; }
+    glm::ivec2 FrameSize() const;
 
 private:
     void FollowWindowSize();
@@ -55,6 +59,9 @@ private:
     Window m_window;
     GlRenderBackend* m_backend = nullptr;  // owned by the runtime while the front end lives
     std::shared_ptr<WindowInputSource> m_input;
+    int m_framesRun = 0;
+    double m_frameSeconds = 0.0;
+    double m_slowestFrame = 0.0;
 };
 
 }  // namespace Engine

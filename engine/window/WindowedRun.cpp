@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/platform/Log.h"
+
 namespace Engine {
 
 int RunWindowed(Runtime& runtime, WindowedRunOptions options) {
@@ -12,8 +14,13 @@ int RunWindowed(Runtime& runtime, WindowedRunOptions options) {
     }
     try {
         WindowFrontEnd front(runtime, std::move(options.frontEnd));
-        front.Run(options.frames);
+        const int frames = front.Run(options.frames);
         if (options.screenshot) front.SaveScreenshot(*options.screenshot);
+        const glm::ivec2 size = front.FrameSize();
+        char summary[160];
+        std::snprintf(summary, sizeof summary, "window: %d frames of %dx%d, %.2f ms a frame on average, %.2f ms at the slowest",
+                      frames, size.x, size.y, front.MeanFrameSeconds() * 1000.0, front.SlowestFrameSeconds() * 1000.0);
+        Log::Get().Info(summary);
         return 0;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -55,4 +55,22 @@ TEST(WindowTest, AWindowedRunWithoutADisplayFailsWithoutAScreenshot) {
     EXPECT_EQ(world.Runtime().GetInput().ScreenSize(), glm::ivec2(1080, 1920)) << "the run is left as it was";
 }
 
+TEST(WindowTest, AWindowedRunWritesItsScreenshotAfterItsFrames) {
+    if (!Testing::VirtualDisplay::Shared().Available())
+        GTEST_SKIP() << "no display for a window: " << Testing::VirtualDisplay::Shared().Problem();
+    Testing::DriverAllocations driver;
+    Testing::TestWorld world;
+    Testing::TempFolder folder;
+    Engine::WindowedRunOptions options;
+    options.frontEnd.audio = false;
+    options.frontEnd.frameSize = glm::ivec2(90, 160);
+    options.frames = 3;
+    options.screenshot = folder / "shot.png";
+    EXPECT_EQ(Engine::RunWindowed(world.Runtime(), options), 0);
+    const Engine::PixelImage shot = Engine::PixelImage::ReadFile(folder / "shot.png");
+    EXPECT_EQ(shot.width, 90);
+    EXPECT_EQ(shot.height, 160);
+    EXPECT_TRUE(world.Logged("window: 3 frames of 90x160"));
+}
+
 }  // namespace
