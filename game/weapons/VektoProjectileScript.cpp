@@ -1,0 +1,93 @@
+#include "game/weapons/VektoProjectileScript.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+#include <string>
+
+#include "engine/data/Instantiate.h"
+#include "engine/loop/Runtime.h"
+#include "engine/reflect/Registration.h"
+#include "game/flow/level/LevelManager.h"
+#include "game/obstacles/gates/IncrementalGate.h"
+#include "game/runner/Runner.h"
+#include "game/runner/interactables/Interactable.h"
+#include "game/weapons/IDamagable.h"
+#include "game/weapons/WeaponController2.h"
+
+ENGINE_REGISTER_COMPONENT(VektoProjectileScript)
+
+namespace {
+
+// The damage the multi-weapon controller deals now; bullets carry no statistics of their own.
+int CurrentDamage() {
+    auto* level = Tarnel::Managers::LevelManager::Instance();
+    if (!level || !level->m_Runner || !level->m_Runner->m_WeaponController2) return 0;
+    return static_cast<int>(level->m_Runner->m_WeaponController2->m_ShootData.m_Damage);
+}
+
+}  // namespace
+
+void VektoProjectileScript::OnStart() {
+    Engine::Transform& self = GetTransform();
+    if (projectileParticle.IsSet())
+        m_projectileParticle = Engine::Instantiate(projectileParticle, self.Position(), self.Rotation(), &self);
+    if (muzzleParticle.IsSet())
+        if (Engine::SceneObject* muzzle = Engine::Instantiate(muzzleParticle, self.Position(), self.Rotation()))
+            GetSceneObject().GetWorld().Destroy(*muzzle, 1.5f);
+    m_Rb = GetSceneObject().GetComponent<Engine::RigidBody>();
+    m_Collider = GetSceneObject().GetComponent<Engine::SphereCollider>();
+    trails.clear();
+    for (Engine::ParticleEmitter* trail : GetSceneObject().GetComponentsInChildren<Engine::ParticleEmitter>())
+        trails.emplace_back(trail);
+    m_Radius = m_Collider ? m_Collider->m_Radius : colliderRadius;
+}
+
+void VektoProjectileScript::OnPhysicsStep() {
+    if (!m_Rb) return;
+    auto& runtime = Engine::Runtime::Get();
+    const float step = runtime.GetTime().FixedDelta();
+    const glm::vec3 velocity = m_Rb->Velocity();
+    const float speed = glm::length(velocity);
+    if (speed != 0.0f) GetTransform().LookAt(GetTransform().Position() + velocity);
+
+    glm::vec3 direction = velocity;
+    if (m_Rb->m_UseGravity) direction += runtime.GetPhysics().Gravity() * step;
+    const float length = glm::length(direction);
+    direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
+
+    const auto hit = runtime.GetPhysics().SphereCast(GetTransform().Position(), m_Radius, direction, speed * step,
+                                                     m_ImpactLayers);
+    if (!hit) return;
+    DeliverHit(hit->collider->GetSceneObject());
+    Impact(*hit);
+}
+
+void VektoProjectileScript::DeliverHit(Engine::SceneObject& hitObject) {
+    if (auto* interactable = hitObject.GetComponent<Tarnel::RunnerGenerator::Interactable>(); interactable && m_Collider)
+        interactable->OnInteraction(*m_Collider);
+    if (auto* gate = hitObject.GetComponent<Tarnel::RunnerGenerator::IncrementalGate>()) gate->IncreaseValue();
+    if (auto* damagable = hitObject.GetComponent<IDamagable>()) damagable->Damage(CurrentDamage());
+}
+
+void VektoProjectileScript::Impact(const Engine::RaycastHit& hit) {
+    Engine::World& world = GetSceneObject().GetWorld();
+    Engine::SceneObject& hitObject = hit.collider->GetSceneObject();
+    GetTransform().SetPosition(hit.point + hit.normal * collideOffset);
+
+    if (hitObject.Layer() != kNoImpactEffectLayer && impactParticle.IsSet()) {
+        const glm::quat towardNormal = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(hit.normal));
+        if (Engine::SceneObject* impact =
+                Engine::Instantiate(impactParticle, GetTransform().Position(), towardNormal, &hitObject.GetTransform()))
+            world.Destroy(*impact, 3.5f);
+    }
+    // The first trail rides with the bullet; the others stay behind and fade.
+    for (std::size_t i = 1; i < trails.size(); ++i) {
+        Engine::ParticleEmitter* trail = trails[i].Get();
+        if (!trail || trail->ObjectName().find("Trail") == std::string::npos) continue;
+        trail->GetTransform().SetParent(nullptr);
+        world.Destroy(trail->GetSceneObject(), 2.0f);
+    }
+    if (m_projectileParticle) world.Destroy(*m_projectileParticle, 3.0f);
+    world.Destroy(GetSceneObject());
+}
