@@ -8,10 +8,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
-#include "game/flow/level/LevelManager.h"
-#include "game/obstacles/gates/IncrementalGate.h"
 #include "game/runner/Runner.h"
-#include "game/runner/interactables/Interactable.h"
 #include "game/weapons/IDamagable.h"
 #include "game/weapons/WeaponController2.h"
 
@@ -21,9 +18,9 @@ namespace {
 
 // The damage the multi-weapon controller deals now; bullets carry no statistics of their own.
 int CurrentDamage() {
-    auto* level = Tarnel::Managers::LevelManager::Instance();
-    if (!level || !level->m_Runner || !level->m_Runner->m_WeaponController2) return 0;
-    return static_cast<int>(level->m_Runner->m_WeaponController2->m_ShootData.m_Damage);
+    const auto* runner = Tarnel::RunnerGenerator::Runner::LevelRunner();
+    if (!runner || !runner->m_WeaponController2) return 0;
+    return static_cast<int>(runner->m_WeaponController2->m_ShootData.m_Damage);
 }
 
 }  // namespace
@@ -64,9 +61,6 @@ void VektoProjectileScript::OnPhysicsStep() {
 }
 
 void VektoProjectileScript::DeliverHit(Engine::SceneObject& hitObject) {
-    if (auto* interactable = hitObject.GetComponent<Tarnel::RunnerGenerator::Interactable>(); interactable && m_Collider)
-        interactable->OnInteraction(*m_Collider);
-    if (auto* gate = hitObject.GetComponent<Tarnel::RunnerGenerator::IncrementalGate>()) gate->IncreaseValue();
     if (auto* damagable = hitObject.GetComponent<IDamagable>()) damagable->Damage(CurrentDamage());
 }
 

@@ -34,7 +34,7 @@ TEST_F(RaycasterTest, BoxProbeSweepsItsFullSizeWhateverItsOrientation) {
     ASSERT_EQ(probe->m_HitObjects.size(), 1u);
     EXPECT_EQ(probe->m_HitObjects.front().m_Transform->Tag(), "Near");
     ASSERT_TRUE(probe->m_HitObject.has_value());
-    EXPECT_NEAR(probe->m_HitObject->m_Distance, 4.9f, 0.05f);
+    EXPECT_NEAR(probe->m_HitObject->m_Distance, 3.9f, 0.05f);  // the box's front face reaches the crate
 }
 
 TEST_F(RaycasterTest, SingleHitModeFiltersByTagAndKeepsTheLastMultiHitList) {

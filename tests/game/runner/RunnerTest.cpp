@@ -85,12 +85,13 @@ TEST_F(RunnerTest, LeanTurnsTheShortWayAndReturnsWhenTheFingerStops) {
     world.SetState(GameManager::State::Playing);
     runner->StartMove();
     Input().Push(Engine::InputEvent::Down(0, {fingerX, 500.0f}));
-    World().Frames(1);
-    Drag(1.0f);  // from 350 toward +20 through 0: half of the 30 degrees
-    EXPECT_NEAR(std::fmod(rotation->GetTransform().LocalEulerAngles().y + 360.0f, 360.0f), 5.0f, 0.01f);
+    World().Frames(1);  // no drag yet: halfway from 350 to 0
+    EXPECT_NEAR(rotation->GetTransform().LocalEulerAngles().y, 355.0f, 0.01f);
+    Drag(1.0f);  // toward +20 through 0, not back round through 180
+    EXPECT_NEAR(rotation->GetTransform().LocalEulerAngles().y, 7.5f, 0.01f);
     World().Frames(1);  // finger held still: the target is 0 again
     EXPECT_FLOAT_EQ(steering->RotationY, 0.0f);
-    EXPECT_NEAR(rotation->GetTransform().LocalEulerAngles().y, 2.5f, 0.01f);
+    EXPECT_NEAR(rotation->GetTransform().LocalEulerAngles().y, 3.75f, 0.01f);
 }
 
 // Counts the runner's "MudExit" events.

@@ -85,6 +85,7 @@ protected:
             points.emplace_back(&point);
         }
         controller->m_WeaponSpawnPoints = points;
+        Engine::Runtime::Get().GetAssets().LoadFolder("Programming/Assets");
         gun = Engine::Runtime::Get().GetAssets().Find<WeaponData>("Gun");
         world.World().Frames(1);
         runner->m_State = Runner::State::Runner;
@@ -167,27 +168,27 @@ TEST_F(WeaponControllerTest, FiresEveryWeaponOnTheCadenceOnlyWhenShootingIsAllow
              c.m_isFinishTapShoot = true;
          }, 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // 25 frames (0.5 s) run exactly one 0.5 s cycle, whatever its phase; bullets live 3 s.
+    auto volleyBullets = [this](const Case& c) {
+        controller->m_AllowShoot = false;
+        world.World().Frames(160);  // earlier bullets expire
         world.SetState(GameManager::State::Playing);
         runner->m_State = Runner::State::Runner;
         runner->m_inSafeZone = false;
         controller->m_AllowShoot = true;
         controller->m_isFinish = false;
         controller->m_isFinishTapShoot = false;
-        world.World().Frames(200);  // earlier cases' bullets expire
         c.set(world, *runner, *controller);
-        const std::size_t before = Bullets();
-        world.World().Frames(25);  // one 0.5 s cycle at fire rate 1
-        EXPECT_EQ(Bullets() - before, c.bulletsAfterOneCycle);
+        world.World().Frames(25);
+        return Bullets();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(volleyBullets(c), c.bulletsAfterOneCycle);
     }
     // Twice the fire rate, twice the volleys.
-    world.SetState(GameManager::State::Playing);
-    world.World().Frames(200);
     controller->m_ShootData.m_FireRate = 2;
-    const std::size_t before = Bullets();
-    world.World().Frames(25);
-    EXPECT_EQ(Bullets() - before, 8u);
+    EXPECT_EQ(volleyBullets(cases[0]), 8u);
 }
 
 TEST_F(WeaponControllerTest, AMissingMuzzlePointIsLoggedAndTheOtherBulletsFire) {
