@@ -25,6 +25,7 @@ void BM_HeaviestRunFrame(benchmark::State& state) {
     options.contentRoot = MR_CONTENT_DIR;
     Runtime runtime(options);
     World& world = runtime.GetWorld();
+    runtime.GetAssets().LoadFolder("Programming/Assets");
 
     auto& managers = world.CreateObject("Managers");
     managers.AddComponent<Tarnel::Managers::EventManager>();
