@@ -4,9 +4,6 @@
 #include <numbers>
 
 #include "engine/object/SceneObject.h"
-#include "engine/reflect/Registration.h"
-
-ENGINE_REGISTER_TYPE(Engine::ScaleFeedback)
 
 namespace Engine {
 

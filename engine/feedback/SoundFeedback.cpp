@@ -1,9 +1,5 @@
 #include "engine/feedback/SoundFeedback.h"
 
-#include "engine/reflect/Registration.h"
-
-ENGINE_REGISTER_TYPE(Engine::SoundFeedback)
-
 namespace Engine {
 
 float SoundFeedback::Duration() const {

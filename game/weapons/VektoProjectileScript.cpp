@@ -8,7 +8,9 @@
 #include "engine/data/Instantiate.h"
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
+#include "game/obstacles/gates/IncrementalGate.h"
 #include "game/runner/Runner.h"
+#include "game/runner/interactables/Interactable.h"
 #include "game/weapons/IDamagable.h"
 #include "game/weapons/WeaponController2.h"
 
@@ -61,6 +63,10 @@ void VektoProjectileScript::OnPhysicsStep() {
 }
 
 void VektoProjectileScript::DeliverHit(Engine::SceneObject& hitObject) {
+    // Each delivery is independent: an object carrying several of these gets each call, in order.
+    if (auto* interactable = hitObject.GetComponent<Tarnel::RunnerGenerator::Interactable>(); interactable && m_Collider)
+        interactable->OnInteraction(*m_Collider);
+    if (auto* gate = hitObject.GetComponent<Tarnel::RunnerGenerator::IncrementalGate>()) gate->IncreaseValue();
     if (auto* damagable = hitObject.GetComponent<IDamagable>()) damagable->Damage(CurrentDamage());
 }
 

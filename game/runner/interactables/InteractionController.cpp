@@ -1,0 +1,22 @@
+#include "game/runner/interactables/InteractionController.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Registration.h"
+#include "game/flow/game/GameManager.h"
+#include "game/runner/Runner.h"
+
+ENGINE_REGISTER_COMPONENT(Tarnel::Game::InteractionController)
+
+namespace Tarnel::Game {
+
+void InteractionController::OnTriggerEnter(Engine::Collider& other) {
+    auto* gameManager = Managers::GameManager::Instance();
+    if (!gameManager || gameManager->m_State != Managers::GameManager::State::Playing) return;
+    RunnerGenerator::Runner* runner = RunnerGenerator::Runner::LevelRunner();
+    if (!runner) return;
+    const Engine::SceneObject& volume = other.GetSceneObject();
+    if (volume.CompareTag("MudEnter")) runner->MudEnter();
+    if (volume.CompareTag("MudExit")) runner->MudExit();
+}
+
+}  // namespace Tarnel::Game

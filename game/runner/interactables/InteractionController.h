@@ -1,0 +1,18 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/object/Component.h"
+
+namespace Tarnel::Game {
+
+// On the runner: reacts to the special trigger volumes of the track by their tag, and only
+// while the game is playing.
+class InteractionController : public Engine::Component {
+public:
+    void OnTriggerEnter(Engine::Collider& other) override;
+
+    BOOST_DESCRIBE_CLASS(InteractionController, (Engine::Component), (), (), ())
+};
+
+}  // namespace Tarnel::Game

@@ -1,0 +1,18 @@
+#include "game/runner/interactables/LevelEndTrigger.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Registration.h"
+#include "game/flow/game/GameManager.h"
+
+ENGINE_REGISTER_COMPONENT(Tarnel::Game::LevelEndTrigger)
+
+namespace Tarnel::Game {
+
+void LevelEndTrigger::OnTriggerEnter(Engine::Collider& other) {
+    if (!other.GetSceneObject().CompareTag(m_RunnerTag)) return;
+    auto* gameManager = Managers::GameManager::Instance();
+    if (!gameManager || gameManager->m_State != Managers::GameManager::State::Playing) return;
+    gameManager->CompleteLevel();
+}
+
+}  // namespace Tarnel::Game
