@@ -207,7 +207,9 @@ protected:
 
 TEST_F(StandInTest, CompletesLevelAfterLevelOnItsOwn) {
     Boot();
-    const int perLevel = static_cast<int>(3.0f / 0.02f) + 60;  // three seconds of play and the steps around it
+    // The shipped levels end at their level-end volume (under a minute of play); the stand-in's timer is the
+    // safety net behind it.
+    const int perLevel = static_cast<int>(60.0f / 0.02f);
     for (int i = 0; i < 3 * perLevel && GameManager::m_CurrentLevelIndex() < 3; ++i) world.Frames(1);
     EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 3);
     EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Completed", "Level_2_Started",
