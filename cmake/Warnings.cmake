@@ -7,3 +7,10 @@ if(MR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# GCC 12 reports string concatenations as out-of-bounds copies at -O2 (a known false positive
+# in its inlined std::string); the warnings say nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(mr_warnings INTERFACE -Wno-array-bounds -Wno-restrict)
+endif()

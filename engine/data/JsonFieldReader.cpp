@@ -5,7 +5,10 @@ namespace Engine::JsonRead {
 std::string Describe(const nlohmann::json& value) {
     constexpr std::size_t kShown = 40;
     std::string shown = value.dump();
-    if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
+    if (shown.size() > kShown) {
+        shown.resize(kShown);
+        shown += "...";
+    }
     switch (value.type()) {
         case nlohmann::json::value_t::null: return "null";
         case nlohmann::json::value_t::boolean: return "a boolean (" + shown + ")";

@@ -8,10 +8,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/data/JsonPath.h"
 #include "engine/data/TemplateRef.h"
 #include "engine/reflect/FieldWalk.h"
+#include "engine/reflect/SubtypeRegistry.h"
 #include "engine/reflect/TypeName.h"
 
 // Reads JSON values into described fields, checking every type. Records and content share it;
@@ -102,6 +105,44 @@ void ReadInteger(const nlohmann::json& json, T& value, Context& context) {
     }
 }
 
+// An owned object: {"type": "<registered type deriving from Base>", "fields": {...}}, or null.
+// When the field already holds an object of that type, its fields are read into it (fields the
+// JSON leaves out keep their values); otherwise a new object of the type is made first.
+template <class Context, class Base>
+void ReadOwned(const nlohmann::json& json, std::unique_ptr<Base>& value, Context& context) {
+    if (json.is_null()) {
+        value.reset();
+        return;
+    }
+    const std::string& baseName = Reflect::ShortTypeName<Base>();
+    const auto what = [&] { return "a " + baseName + " {\"type\": ..., \"fields\": {...}}"; };
+    if (!json.is_object()) Expected(context, what() + ", or null", json);
+    if constexpr (Context::kRejectUnknownKeys) {
+        for (const auto& [key, item] : json.items()) {
+            if (key == "type" || key == "fields") continue;
+            JsonPathStep step(context.Path(), std::string_view(key));
+            context.Fail("unknown key '" + key + "' in " + what() + " (allowed: type, fields)");
+        }
+    }
+    const auto type = json.find("type");
+    if (type == json.end()) context.Fail(what() + " names its type under \"type\"");
+    const Subtype<Base>* subtype = nullptr;
+    {
+        JsonPathStep step(context.Path(), std::string_view("type"));
+        if (!type->is_string()) Expected(context, "the name of a " + baseName + " type", *type);
+        const SubtypeRegistry<Base>& registry = SubtypeRegistry<Base>::Get();
+        const std::string& name = type->template get_ref<const std::string&>();
+        subtype = registry.Find(name);
+        if (!subtype) context.Fail(registry.Refusal(name));
+    }
+    if (!value || std::type_index(typeid(*value)) != subtype->type) value = subtype->create();
+    if (const auto fields = json.find("fields"); fields != json.end()) {
+        JsonPathStep step(context.Path(), std::string_view("fields"));
+        const JsonLayer<Context> layer{&*fields, &context};
+        subtype->template Reader<Context>()(*value, std::span<const JsonLayer<Context>>(&layer, 1));
+    }
+}
+
 template <class Context, class T>
 void ReadValue(const nlohmann::json& json, T& value, Context& context) {
     using namespace Reflect;
@@ -150,6 +191,8 @@ void ReadValue(const nlohmann::json& json, T& value, Context& context) {
                 ReadValue(json[i], value[i], context);
             }
         }
+    } else if constexpr (OwnedField<T>) {
+        ReadOwned(json, value, context);
     } else if constexpr (HandleField<T>) {
         context.ReadHandle(json, value);
     } else if constexpr (TemplateField<T>) {

@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonPath.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/FieldWalk.h"
+#include "engine/reflect/SubtypeRegistry.h"
 
 // Records: saved player data and remote tuning, as JSON. Writing is compact, with keys in
 // declaration order, enumerations as integers, colours as {r, g, b, a} and vectors as
@@ -42,6 +46,24 @@ ReadResult Read(std::string_view text, T& record);
 // "0.035000000149011612").
 double ShortestDouble(float value);
 
+// An owned object as {"type": ..., "fields": {...}}, or null. An object of an unregistered type
+// cannot be read back: it is logged and written as null.
+template <class Base>
+nlohmann::ordered_json WriteOwned(const std::unique_ptr<Base>& value) {
+    if (!value) return nullptr;
+    const std::type_index type(typeid(*value));
+    const Subtype<Base>* subtype = SubtypeRegistry<Base>::Get().Find(type);
+    if (!subtype) {
+        Log::Get().Error("[Records] a " + Reflect::ShortTypeName<Base>() + " of the unregistered type " +
+                         Reflect::ShortName(boost::core::demangle(type.name())) + " is written as null");
+        return nullptr;
+    }
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    out["type"] = subtype->name;
+    out["fields"] = subtype->writeRecord(*value);
+    return out;
+}
+
 template <class T>
 nlohmann::ordered_json ToJson(const T& value) {
     using namespace Reflect;
@@ -63,8 +85,11 @@ nlohmann::ordered_json ToJson(const T& value) {
                 {"z", ShortestDouble(value.z)}, {"w", ShortestDouble(value.w)}};
     } else if constexpr (VectorField<T>) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& element : value) out.push_back(ToJson(static_cast<typename T::value_type>(element)));
+        // Through a const reference of the element type: std::vector<bool> hands out proxies.
+        for (const auto& element : value) out.push_back(ToJson(static_cast<const typename T::value_type&>(element)));
         return out;
+    } else if constexpr (OwnedField<T>) {
+        return WriteOwned(value);
     } else if constexpr (Described<T>) {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
         ForEachField(value, [&](std::string_view name, const auto& field) {

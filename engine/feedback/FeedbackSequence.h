@@ -58,8 +58,8 @@ public:
     void OnStart() override;
     void OnDisabled() override;
 
-    // m_Feedbacks joins the description once content can hold a list of typed steps.
-    BOOST_DESCRIBE_CLASS(FeedbackSequence, (), (m_InitialiseOnStart, m_AutoPlayOnEnable, m_Direction), (), ())
+    BOOST_DESCRIBE_CLASS(FeedbackSequence, (), (m_Feedbacks, m_InitialiseOnStart, m_AutoPlayOnEnable, m_Direction), (),
+                         ())
 
 private:
     Routine StartAfter(Feedback& step, float seconds, glm::vec3 position, float intensity);

@@ -1,5 +1,9 @@
 #include "engine/feedback/ParticlesFeedback.h"
 
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_TYPE(Engine::ParticlesFeedback)
+
 namespace Engine {
 
 void ParticlesFeedback::OnPlay(const glm::vec3&, float) {

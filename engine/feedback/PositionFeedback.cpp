@@ -1,6 +1,9 @@
 #include "engine/feedback/PositionFeedback.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_TYPE(Engine::PositionFeedback)
 
 namespace Engine {
 

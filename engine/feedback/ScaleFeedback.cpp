@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "engine/object/SceneObject.h"
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_TYPE(Engine::ScaleFeedback)
 
 namespace Engine {
 

@@ -1,6 +1,9 @@
 #include "engine/feedback/SetActiveFeedback.h"
 
 #include "engine/object/SceneObject.h"
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_TYPE(Engine::SetActiveFeedback)
 
 namespace Engine {
 

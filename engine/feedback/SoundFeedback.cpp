@@ -1,5 +1,9 @@
 #include "engine/feedback/SoundFeedback.h"
 
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_TYPE(Engine::SoundFeedback)
+
 namespace Engine {
 
 float SoundFeedback::Duration() const {

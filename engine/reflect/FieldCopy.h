@@ -1,16 +1,36 @@
 #pragma once
 
 #include <type_traits>
-#include <unordered_map>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/object/Object.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/FieldWalk.h"
+#include "engine/reflect/ObjectRemap.h"
+#include "engine/reflect/SubtypeRegistry.h"
 
 namespace Engine::Reflect {
 
-// Maps objects of a copied hierarchy (and their components) to their copies, so that a copy's
-// references to its own parts point into the copy; references to anything else stay as they were.
-using ObjectRemap = std::unordered_map<const Object*, Object*>;
+// An owned object is copied deeply: a new object of the source's own type, its fields copied.
+template <class Base>
+void CopyOwned(const std::unique_ptr<Base>& from, std::unique_ptr<Base>& to, const ObjectRemap* remap) {
+    if (!from) {
+        to.reset();
+        return;
+    }
+    const std::type_index type(typeid(*from));
+    const Subtype<Base>* subtype = SubtypeRegistry<Base>::Get().Find(type);
+    if (!subtype) {
+        Log::Get().Error("[Reflect] a " + ShortTypeName<Base>() + " of the unregistered type " +
+                         ShortName(boost::core::demangle(type.name())) +
+                         " cannot be copied; the copy holds none (register it with ENGINE_REGISTER_TYPE)");
+        to.reset();
+        return;
+    }
+    if (!to || std::type_index(typeid(*to)) != type) to = subtype->create();
+    subtype->copyFields(*from, *to, remap);
+}
 
 template <class T>
 void CopyValue(const T& from, T& to, const ObjectRemap* remap) {
@@ -32,11 +52,13 @@ void CopyValue(const T& from, T& to, const ObjectRemap* remap) {
             }
         }
         to = from;
+    } else if constexpr (OwnedField<T>) {
+        CopyOwned(from, to, remap);
     } else if constexpr (Described<T>) {
         // Nested records may hold handles deep inside, so they are walked rather than assigned.
         ForEachFieldPair(from, to, [&](std::string_view, const auto& a, auto& b) { CopyValue(a, b, remap); });
     } else if constexpr (VectorField<T>) {
-        if constexpr (ReferenceField<T> || Described<typename T::value_type>) {
+        if constexpr (ReferenceField<T> || Described<typename T::value_type> || OwnedField<typename T::value_type>) {
             to.resize(from.size());
             for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], remap);
         } else {

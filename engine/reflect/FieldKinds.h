@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -43,6 +44,15 @@ template <class U>
 struct IsHandle<Handle<U>> : std::true_type {};
 template <class T>
 concept HandleField = IsHandle<T>::value;
+
+// A field that owns one object of a described base class, of whichever registered type derived
+// from it the content names (a feedback sequence's steps, say).
+template <class T>
+struct IsOwned : std::false_type {};
+template <class U>
+struct IsOwned<std::unique_ptr<U>> : std::true_type {};
+template <class T>
+concept OwnedField = IsOwned<T>::value;
 
 template <class T>
 struct IsGlmVector : std::false_type {};

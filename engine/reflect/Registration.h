@@ -1,6 +1,10 @@
 #pragma once
 
+#include <boost/describe/bases.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <memory>
+#include <string>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -9,9 +13,11 @@
 #include "engine/data/ContentReader.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/JsonFieldReader.h"
+#include "engine/data/Records.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/FieldCopy.h"
 #include "engine/reflect/FieldWalk.h"
+#include "engine/reflect/SubtypeRegistry.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -23,10 +29,22 @@
 // The type's fields are those listed with BOOST_DESCRIBE_CLASS / BOOST_DESCRIBE_STRUCT (a type
 // without a description has no fields). It needs a default constructor.
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_TYPE_(Type, ::Engine::TypeKind::Component, __COUNTER__)
-#define ENGINE_REGISTER_ASSET(Type) ENGINE_REGISTER_TYPE_(Type, ::Engine::TypeKind::Asset, __COUNTER__)
+// A data asset can also be held by a field owning a base of it (std::unique_ptr<Base>).
+#define ENGINE_REGISTER_ASSET(Type)                                   \
+    ENGINE_REGISTER_TYPE_(Type, ::Engine::TypeKind::Asset, __COUNTER__) \
+    ENGINE_REGISTER_SUBTYPE_(Type, __COUNTER__)
+// A described class that is neither a component nor a data asset, made by the field that owns it:
+// a std::unique_ptr<Base> (or a list of them) of any described base it derives from publicly,
+// or of itself. In content and records: {"type": "ScaleFeedback", "fields": {...}}.
+//     ENGINE_REGISTER_TYPE(Engine::ScaleFeedback)
+#define ENGINE_REGISTER_TYPE(Type) ENGINE_REGISTER_SUBTYPE_(Type, __COUNTER__)
 
 #define ENGINE_REGISTER_CAT_(a, b) a##b
 #define ENGINE_REGISTER_NAME_(counter) ENGINE_REGISTER_CAT_(engineTypeRegistration_, counter)
+#define ENGINE_REGISTER_SUBTYPE_(Type, counter)                                                  \
+    namespace {                                                                                 \
+    const ::Engine::SubtypeRegistration<Type> ENGINE_REGISTER_NAME_(counter){#Type};            \
+    }
 #define ENGINE_REGISTER_TYPE_(Type, Kind, counter)                                              \
     namespace {                                                                                 \
     const ::Engine::TypeRegistration ENGINE_REGISTER_NAME_(counter){                            \
@@ -61,6 +79,47 @@ TypeInfo DescribeType(std::string_view spelledName) {
 // A registration made during static initialisation.
 struct TypeRegistration {
     explicit TypeRegistration(TypeInfo info) { TypeRegistry::Get().Register(std::move(info)); }
+};
+
+// T as a subtype of Base: its fields read, written and copied through a Base&.
+template <class Base, class T>
+Subtype<Base> DescribeSubtype(const std::string& name) {
+    return Subtype<Base>{
+        name,
+        std::type_index(typeid(T)),
+        []() -> std::unique_ptr<Base> { return std::make_unique<T>(); },
+        [](Base& target, std::span<const JsonLayer<ContentReader>> layers) {
+            JsonRead::ReadLayers(layers, static_cast<T&>(target));
+        },
+        [](Base& target, std::span<const JsonLayer<Records::RecordReader>> layers) {
+            JsonRead::ReadLayers(layers, static_cast<T&>(target));
+        },
+        [](const Base& source) { return Records::ToJson(static_cast<const T&>(source)); },
+        [](const Base& from, Base& to, const Reflect::ObjectRemap* remap) {
+            Reflect::CopyFields(static_cast<const T&>(from), static_cast<T&>(to), remap);
+        },
+    };
+}
+
+// Enters T in the subtype registry of Ancestor and of each described public base above it.
+template <class T, class Ancestor>
+void RegisterSubtypeOf(const std::string& name) {
+    SubtypeRegistry<Ancestor>::Get().Add(DescribeSubtype<Ancestor, T>(name));
+    if constexpr (Reflect::Described<Ancestor>) {
+        namespace bd = boost::describe;
+        boost::mp11::mp_for_each<bd::describe_bases<Ancestor, bd::mod_public>>(
+            [&](auto base) { RegisterSubtypeOf<T, typename decltype(base)::type>(name); });
+    }
+}
+
+template <class T>
+struct SubtypeRegistration {
+    explicit SubtypeRegistration(std::string_view spelledName) {
+        static_assert(!std::is_base_of_v<Component, T>, "a component is registered with ENGINE_REGISTER_COMPONENT");
+        static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
+                      "a registered type must be concrete, with a default constructor");
+        RegisterSubtypeOf<T, T>(Reflect::ShortName(spelledName));
+    }
 };
 
 }  // namespace Engine

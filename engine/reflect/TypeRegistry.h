@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/reflect/FieldCopy.h"
+#include "engine/reflect/ObjectRemap.h"
 
 namespace Engine {
 

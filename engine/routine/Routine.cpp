@@ -51,11 +51,11 @@ void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const {
 void EndOfFrame::await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::Register(WaitKind::EndOfFrame, h, 0.0, {});
 }
-void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
-    RoutineScheduler::Register(WaitKind::Until, h, 0.0, condition);
+void WaitUntil::await_suspend(std::coroutine_handle<> h) {
+    RoutineScheduler::Register(WaitKind::Until, h, 0.0, std::move(condition));
 }
-void WaitWhile::await_suspend(std::coroutine_handle<> h) const {
-    RoutineScheduler::Register(WaitKind::While, h, 0.0, condition);
+void WaitWhile::await_suspend(std::coroutine_handle<> h) {
+    RoutineScheduler::Register(WaitKind::While, h, 0.0, std::move(condition));
 }
 
 }  // namespace Engine

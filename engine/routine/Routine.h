@@ -15,6 +15,10 @@ struct RoutineTask;
 // Routine that uses co_await on the waits below or on another Routine (which runs nested and
 // resumes the caller when it ends). A routine does nothing until started by a component, or
 // awaited by a routine that is running.
+//
+// GCC 12 destroys a temporary twice when it is awaited inside an if, for or while block and has
+// a destructor that does something (a lambda capturing a shared_ptr or a string, say). Inside
+// such blocks, name the wait first:  WaitUntil ready{[op] { return op->IsDone(); }}; co_await ready;
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -88,7 +92,7 @@ struct EndOfFrame {
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(std::coroutine_handle<> h);  // hands the condition to the scheduler
     void await_resume() const noexcept {}
 };
 
@@ -96,7 +100,7 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(std::coroutine_handle<> h);  // hands the condition to the scheduler
     void await_resume() const noexcept {}
 };
 

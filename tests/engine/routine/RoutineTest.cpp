@@ -117,6 +117,24 @@ TEST_F(RoutineTest, ConditionWaitsAreTestedEachFrameFromTheNextFrameOn) {
     }
 }
 
+TEST_F(RoutineTest, NamedConditionWaitsInsideLoopsKeepTheirCapturedStateAlive) {
+    // The form the routine header asks for inside blocks; the sanitizer build checks that the
+    // scheduler owns the condition for as long as it waits and frees it once.
+    bool done = false;
+    host.StartRoutine([](bool& out) -> Routine {
+        auto counter = std::make_shared<int>(0);
+        for (int round = 0; round < 2; ++round) {
+            WaitUntil even{[counter] { return ++*counter % 2 == 0; }};
+            co_await even;
+            WaitWhile notThird{[counter] { return ++*counter % 3 != 0; }};
+            co_await notThird;
+        }
+        out = *counter > 0;
+    }(done));
+    world.Frames(20);
+    EXPECT_TRUE(done);
+}
+
 Routine Inner(RoutineTest& t, int& steps) {
     t.Note("inner-begin");
     co_await WaitSeconds{0.04f};
