@@ -12,5 +12,5 @@ endif()
 # in its inlined std::string); the warnings say nothing about our code there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(mr_warnings INTERFACE -Wno-array-bounds -Wno-restrict)
+  target_compile_options(mr_warnings INTERFACE -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
 endif()
