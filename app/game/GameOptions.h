@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
 
 namespace MudRunner {
 
@@ -10,18 +13,24 @@ namespace MudRunner {
 struct GameOptions {
     bool headless = false;
     int levels = 0;  // quit after this many levels have ended; 0 plays on until the window closes or a signal
+    std::optional<int> frames;  // quit after this many frames
+    std::optional<std::string> screenshot;  // a PNG of the last frame, written before quitting
+    std::optional<glm::ivec2> windowSize;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<float> fixedDt;
 
-    // Headless runs step a fixed frame time unless told otherwise, so a run repeats to the frame
-    // and finishes as fast as the machine allows.
-    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+    // Headless runs and screenshots step a fixed frame time unless told otherwise, so a run
+    // repeats to the frame (and the picture to the pixel) and finishes as fast as the machine allows.
+    static constexpr float kRepeatableFrameTime = 1.0f / 60.0f;
     std::optional<float> FrameTime() const {
         if (fixedDt) return fixedDt;
-        if (headless) return kHeadlessFrameTime;
+        if (headless || screenshot) return kRepeatableFrameTime;
         return std::nullopt;
     }
+
+    // "540x960" -> {540, 960}; none unless both are whole numbers from 1 to 16384.
+    static std::optional<glm::ivec2> ParseSize(std::string_view text);
 };
 
 }  // namespace MudRunner

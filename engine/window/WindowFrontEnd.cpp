@@ -62,11 +62,11 @@ bool WindowFrontEnd::Frame() {
     return !m_window.CloseRequested();
 }
 
-int WindowFrontEnd::Run(std::optional<int> frames) {
+int WindowFrontEnd::Run(std::optional<int> frames, const std::function<bool()>& keepRunning) {
     m_framesRun = 0;
     m_frameSeconds = m_slowestFrame = 0.0;
     bool open = true;
-    while (open && (!frames || m_framesRun < *frames)) {
+    while (open && (!frames || m_framesRun < *frames) && (!keepRunning || keepRunning())) {
         const auto start = std::chrono::steady_clock::now();
         open = Frame();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,9 @@ public:
 
     // One frame of the run, drawn and shown; false once the window was asked to close.
     bool Frame();
-    // Frames until the window closes, or `frames` of them when given; returns the frames run.
-    int Run(std::optional<int> frames = std::nullopt);
+    // Frames until the window closes, or `frames` of them when given, or until `keepRunning`
+    // (asked before each frame) says no; returns the frames run.
+    int Run(std::optional<int> frames = std::nullopt, const std::function<bool()>& keepRunning = {});
     // Real seconds the frames of the last Run took, on average and at the slowest.
     double MeanFrameSeconds() const { return m_framesRun ? m_frameSeconds / m_framesRun : 0.0; }
     double SlowestFrameSeconds() const { return m_slowestFrame; }

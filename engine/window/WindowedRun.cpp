@@ -14,7 +14,7 @@ int RunWindowed(Runtime& runtime, WindowedRunOptions options) {
     }
     try {
         WindowFrontEnd front(runtime, std::move(options.frontEnd));
-        const int frames = front.Run(options.frames);
+        const int frames = front.Run(options.frames, options.keepRunning);
         if (options.screenshot) front.SaveScreenshot(*options.screenshot);
         const glm::ivec2 size = front.FrameSize();
         char summary[160];

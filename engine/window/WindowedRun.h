@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/window/WindowFrontEnd.h"
@@ -13,6 +14,8 @@ struct WindowedRunOptions {
     FrontEndOptions frontEnd;
     // Runs this many frames, then ends; none: until the window closes.
     std::optional<int> frames;
+    // Asked before every frame; the run ends once it says no. Empty: runs on.
+    std::function<bool()> keepRunning;
     // Written (as PNG) after the last frame; `frames` says when.
     std::optional<std::filesystem::path> screenshot;
 };
