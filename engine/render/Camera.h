@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/Color.h"
@@ -22,6 +23,9 @@ public:
     bool m_Orthographic = false;
     float m_OrthographicSize = 5.0f;  // half the view's height in world units
     float m_Depth = 0.0f;
+    // The layers it draws, one bit per layer (-1: every layer). An interface camera drawing
+    // over the game's camera sees only the interface's layer.
+    std::int32_t m_CullingMask = -1;
 
     // World to view space, in the usual GL convention (the camera looks down view -Z).
     glm::mat4 ViewMatrix() const;
@@ -34,7 +38,7 @@ public:
 
     BOOST_DESCRIBE_CLASS(Camera, (),
                          (m_FieldOfView, m_NearClipPlane, m_FarClipPlane, m_ClearFlags, m_BackgroundColor,
-                          m_Orthographic, m_OrthographicSize, m_Depth),
+                          m_Orthographic, m_OrthographicSize, m_Depth, m_CullingMask),
                          (), ())
 };
 

@@ -149,15 +149,20 @@ void GlInterfacePass::DrawWorld(World& world, const GlView& view) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_batch.Begin(view.viewProjection);
     for (Canvas* canvas : world.FindAll<Canvas>())
-        if (canvas->Enabled() && !canvas->IsScreenSpace() && canvas->IsRoot()) PaintTree(canvas->GetSceneObject(), &view);
+        if (canvas->Enabled() && !canvas->IsScreenSpace() && canvas->IsRoot() && view.Draws(canvas->GetSceneObject().Layer()))
+            PaintTree(canvas->GetSceneObject(), &view);
     for (TextLabel* label : world.FindAll<TextLabel>()) {
-        if (!label->Enabled() || label->GetSceneObject().GetComponentInParent<Canvas>()) continue;
+        if (!label->Enabled() || !view.Draws(label->GetSceneObject().Layer()) ||
+            label->GetSceneObject().GetComponentInParent<Canvas>())
+            continue;
         const glm::mat4 toWorld =
             glm::scale(label->GetTransform().LocalToWorld(), glm::vec3(kWorldUnitsPerPoint));
         m_text.Paint(m_batch, *label, Rect{}, toWorld);
     }
     for (ParticleEmitter* emitter : world.FindAll<ParticleEmitter>())
-        if (emitter->Enabled() && !emitter->GetSceneObject().GetComponentInParent<Canvas>()) PaintParticles(*emitter, &view);
+        if (emitter->Enabled() && view.Draws(emitter->GetSceneObject().Layer()) &&
+            !emitter->GetSceneObject().GetComponentInParent<Canvas>())
+            PaintParticles(*emitter, &view);
     m_batch.Flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -42,6 +42,7 @@ GlView GlRenderBackend::ViewFor(World& world, const Camera& camera, const Render
     GlView view;
     view.size = m_target.Size();
     view.view = camera.ViewMatrix();
+    view.cullingMask = static_cast<std::uint32_t>(camera.m_CullingMask);
     view.projection = camera.ProjectionMatrix(static_cast<float>(view.size.x) / static_cast<float>(view.size.y));
     view.viewProjection = view.projection * view.view;
     const Transform& transform = camera.GetTransform();

@@ -133,7 +133,7 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
     m_items.clear();
     std::erase_if(m_extruded, [](const auto& entry) { return !entry.second.owner; });
     for (Renderer* renderer : world.FindAll<Renderer>()) {
-        if (!renderer->Enabled()) continue;
+        if (!renderer->Enabled() || !view.Draws(renderer->GetSceneObject().Layer())) continue;
         const GlMesh* mesh = MeshFor(*renderer);
         if (!mesh) continue;
         const glm::mat4 model = renderer->GetTransform().LocalToWorld();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -13,6 +14,9 @@ struct GlView {
     glm::vec3 cameraRight{1, 0, 0};
     glm::vec3 cameraUp{0, 1, 0};
     glm::ivec2 size{1};
+    std::uint32_t cullingMask = ~0u;  // the layers drawn, one bit each
+
+    bool Draws(int layer) const { return (cullingMask >> layer) & 1u; }
 
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     glm::vec3 lightColor{1.0f};          // colour times intensity

@@ -181,6 +181,30 @@ TEST_F(GlRenderBackendTest, SolidColourCamerasClearToTheirBackground) {
     EXPECT_LT(Distance(image.At(5, 5), kGreen), 0.01f) << Describe(image.At(5, 5));
 }
 
+// An interface camera drawn after the game's sees only its own layer, so the game's picture
+// stays under the interface instead of being drawn over again from the interface camera's place.
+TEST_F(GlRenderBackendTest, ACameraDrawsOnlyTheLayersOfItsMask) {
+    Material red{"Red"}, green{"Green"};
+    red.SetMainColor(kRed);
+    green.SetMainColor(kGreen);
+    Add("Game", MeshKind::Box, {-1, 0, 0}, red);
+    Add("Interface", MeshKind::Box, {1, 0, 0}, green).GetSceneObject().SetLayer(5);
+    camera->m_CullingMask = ~(1 << 5);
+    // One unit to the right of the game's camera: it sees the green box in the middle, and
+    // would see the red one two units left of the middle.
+    auto& overlay = world.Create("Interface Camera");
+    overlay.GetTransform().SetPosition({1, 0, -8});
+    auto& overlayCamera = overlay.AddComponent<Engine::Camera>();
+    overlayCamera.m_Depth = 1;
+    overlayCamera.m_ClearFlags = Engine::CameraClear::DepthOnly;
+    overlayCamera.m_CullingMask = 1 << 5;
+
+    const PixelImage image = Render();
+    EXPECT_TRUE(Reddish(At(image, {-1, 0, -0.5f}))) << Describe(At(image, {-1, 0, -0.5f}));
+    EXPECT_TRUE(Greenish(At(image, {0, 0, -0.5f}))) << Describe(At(image, {0, 0, -0.5f}));
+    EXPECT_FALSE(Reddish(At(image, {-2, 0, -0.5f}))) << "the interface camera drew the game's layer";
+}
+
 TEST_F(GlRenderBackendTest, DistanceFogHidesFarThingsInItsColour) {
     Material red{"Red"};
     red.SetMainColor(kRed);
