@@ -43,9 +43,11 @@ TEST(GameScreenshotTest, AShippedLevelShowsItsRoadRunnerAndInterface) {
     folder.Write("data.json", R"({"m_CurrentLevelIndex": 3})");  // the fourth level: Level_4
     const auto shot = folder / "shot.png";
     const auto log = folder / "log.txt";
-    const std::string command = std::string("'") + MR_GAME + "' --data-dir '" + folder.Path().string() +
-                                "' --seed 1 --frames 120 --screenshot '" + shot.string() + "' > '" + log.string() +
-                                "' 2>&1";
+    // The GL driver keeps allocations until the process ends, which the leak checker of a
+    // sanitizer build cannot even attribute; the game's own leaks are checked by its headless runs.
+    const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + std::string(MR_GAME) +
+                                "' --data-dir '" + folder.Path().string() + "' --seed 1 --frames 120 --screenshot '" +
+                                shot.string() + "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log.txt");
     EXPECT_NE(folder.Read("log.txt").find("window: 120 frames of 540x960"), std::string::npos) << folder.Read("log.txt");
 
