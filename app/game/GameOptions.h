@@ -19,6 +19,9 @@ struct GameOptions {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<float> fixedDt;
+    std::optional<std::string> settingsFile;      // replaces the settings file shipped with the content
+    std::optional<std::string> remoteConfigFile;  // overrides the settings' remote configuration source
+    std::optional<std::string> remoteConfigUrl;
 
     // Headless runs and screenshots step a fixed frame time unless told otherwise, so a run
     // repeats to the frame (and the picture to the pixel) and finishes as fast as the machine allows.

@@ -5,53 +5,60 @@
 
 #include <atomic>
 #include <charconv>
-#include <climits>
 #include <csignal>
-#include <exception>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include "app/game/GameOptions.h"
+#include "app/game/GameSettings.h"
 #include "app/game/LevelRunLimit.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/sdk/SdkSettings.h"
 #include "engine/window/WindowedRun.h"
 #include "game/core/singleton/AssetFolder.h"
 
 namespace {
 
 constexpr const char* kBootScene = "LoaderScene";
+// Any bad input given at start (a flag or the settings file): nothing has been written yet.
+constexpr int kBadInputExitCode = 2;
 
 std::atomic<bool> g_stopRequested{false};
 extern "C" void RequestStop(int) { g_stopRequested = true; }
 
-// The settings file beside the content names the outside services; without it the game runs
-// offline. A broken file is reported and the defaults are used, so the game still starts.
-Engine::SdkSettings ReadSdkSettings(const std::filesystem::path& contentRoot) {
-    const std::filesystem::path path = contentRoot / "settings.json";
-    if (!std::filesystem::exists(path)) return {};
-    try {
-        std::ifstream file(path);
-        const nlohmann::json settings = nlohmann::json::parse(file);
-        if (!settings.contains("sdk")) return {};
-        return Engine::SdkSettings::FromJson(settings.at("sdk"), path.string(), contentRoot);
-    } catch (const std::exception& e) {
-        Engine::Log::Get().Error(std::string("Settings ignored, running offline: ") + e.what());
-        return {};
-    }
+// Flag checks with messages in the player's terms (the library's own range check prints the
+// limits of the value's type). Each answers the problem, or nothing when the value is fine.
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string CheckLevelCount(const std::string& text) {
+    if (const auto value = WholeNumber(text); value && *value >= 0) return {};
+    return "expected a whole number of levels, 0 or more, got '" + text + "'";
 }
 
 std::string CheckFrameCount(const std::string& text) {
-    int value = 0;
+    if (const auto value = WholeNumber(text); value && *value >= 1) return {};
+    return "expected a whole number of frames of at least 1, got '" + text + "'";
+}
+
+std::string CheckFrameTime(const std::string& text) {
+    float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 1)
-        return "expected a whole number of frames of at least 1, got '" + text + "'";
-    return {};
+    if (error == std::errc{} && end == text.data() + text.size() && value > 0.0f && value <= 1.0f) return {};
+    return "expected a frame time in seconds, above 0 and at most 1, got '" + text + "'";
+}
+
+std::string CheckHttpUrl(const std::string& url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) return {};
+    return "expected an http:// or https:// URL, got '" + url + "'";
 }
 
 std::string CheckWindowSize(const std::string& text) {
@@ -77,35 +84,62 @@ std::string CheckScreenshotPath(const std::string& text) {
 int main(int argc, char** argv) {
     MudRunner::GameOptions options;
     CLI::App app{"Mud Runner: steer your runner through the mud, wash your weapons, beat the boss."};
-    auto* headless =
-        app.add_flag("--headless", options.headless, "Run without a window (no rendering, no real-time pacing)");
-    app.add_option("--levels", options.levels, "Quit after N levels have ended (0: play on)")
-        ->check(CLI::Range(0, INT_MAX));
-    auto* frames = app.add_option("--frames", options.frames, "Quit after N frames")
+    auto* headless = app.add_flag("--headless", options.headless,
+                                  "Run without a window: no rendering, frames run back to back at a fixed frame time.");
+    app.add_option("--levels", options.levels,
+                   "Quit (saving) after this many levels have ended; 0, the default, plays on until closed.")
+        ->check(CLI::Validator(CheckLevelCount, "COUNT"));
+    auto* frames = app.add_option("--frames", options.frames, "Quit (saving) after this many frames.")
                        ->check(CLI::Validator(CheckFrameCount, "N >= 1"));
     app.add_option("--screenshot", options.screenshot,
-                   "Write the last frame to FILE as a PNG, then quit (with --frames; frames step 1/60 s)")
+                   "Write the last frame to FILE as a PNG, then quit (with --frames; frames step 1/60 s).")
         ->check(CLI::Validator(CheckScreenshotPath, "FILE"))
         ->needs(frames)
         ->excludes(headless);
     std::string size;
-    app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+    app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960).")
         ->check(CLI::Validator(CheckWindowSize, "WxH"))
         ->excludes(headless);
-    app.add_option("--data-dir", options.dataDir, "Folder for the save file and the analytics file");
-    app.add_option("--seed", options.seed, "Seed of the run's random numbers, for repeatable runs");
-    app.add_option("--fixed-dt", options.fixedDt, "Fixed frame time in seconds (headless default 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
-    CLI11_PARSE(app, argc, argv);
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for the save file and the analytics file (default: $XDG_DATA_HOME/mudrunner).");
+    app.add_option("--seed", options.seed, "Seed of the run's random numbers, so that a run can be repeated.");
+    app.add_option("--fixed-dt", options.fixedDt,
+                   "Fixed frame time in seconds, above 0 and at most 1 (headless default: 1/60).")
+        ->check(CLI::Validator(CheckFrameTime, "SECONDS"));
+    app.add_option("--settings", options.settingsFile,
+                   "Settings file to use instead of the one shipped with the content (content/settings.json).")
+        ->check(CLI::ExistingFile);
+    auto* remoteFile = app.add_option("--remote-config", options.remoteConfigFile,
+                                      "JSON file of remote-configuration keys, overriding the settings' source.")
+                           ->check(CLI::ExistingFile);
+    app.add_option("--remote-url", options.remoteConfigUrl,
+                   "HTTP endpoint of the remote configuration, overriding the settings' source.")
+        ->check(CLI::Validator(CheckHttpUrl, "URL"))
+        ->excludes(remoteFile);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help ends here too, with exit code 0.
+        return app.exit(e) == 0 ? 0 : kBadInputExitCode;
+    }
     if (!size.empty()) options.windowSize = MudRunner::GameOptions::ParseSize(size);
+
+
+    const std::filesystem::path contentRoot = MR_CONTENT_DIR;
+    Engine::SdkSettings sdkSettings;
+    try {
+        sdkSettings = MudRunner::ReadGameSettings(options, contentRoot / "settings.json");
+    } catch (const std::invalid_argument& e) {
+        Engine::Log::Get().Error(std::string("Bad settings: ") + e.what());
+        return kBadInputExitCode;
+    }
 
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    const std::filesystem::path contentRoot = MR_CONTENT_DIR;
     if (options.dataDir) Engine::DataFolder::Get().SetOverride(*options.dataDir);
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
-    runtime.GetSdk().Configure(ReadSdkSettings(contentRoot), Engine::DataFolder::Get().Path());
+    runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path());
 
     // The boot scene refers to the data assets, so they are loaded first.
     Tarnel::Core::Utilities::AssetFolder::LoadAll();

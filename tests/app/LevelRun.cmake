@@ -1,28 +1,49 @@
 # Runs the game headless for LEVELS levels on the shipped content with a fresh data folder, then
 # checks what a player's device would hold: the save file's level index and the analytics file's
-# level start and completion reports in order. With CORRUPT_SAVE the run starts from a broken
-# save file, which must be reported and kept aside while the game still plays.
-#   cmake -DGAME=<mudrunner> -DDATA_DIR=<folder> -DLEVELS=<n> [-DCORRUPT_SAVE=ON] -P LevelRun.cmake
+# level start and completion reports in order. CASE sets up what the run starts from:
+#   Fresh                  nothing
+#   CorruptSave            a broken save file, which must be reported and kept aside
+#   MalformedRemoteRecord  a remote configuration file with one broken record, which must be
+#                          reported by key with its parse error (the shipped values are played)
+#   SilentRemote           a remote service that accepts connections and never answers, bounded
+#                          by the settings' timeout
+#   ClosedRemote           a remote service address nobody listens on
+#   cmake -DGAME=<mudrunner> -DREMOTE_STUB=<remote_stub> -DDATA_DIR=<folder> -DLEVELS=<n>
+#         -DCASE=<case> -DVERSION=<app version> -P LevelRun.cmake
 
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
-if(CORRUPT_SAVE)
+string(REPLACE "." "_" keySuffix "${VERSION}")
+set(command "${GAME}" --headless --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1)
+set(expectedLog "")
+
+if(CASE STREQUAL "CorruptSave")
   file(WRITE "${DATA_DIR}/data.json" "{\"m_CurrentLevelIndex\": 7,")
+  set(expectedLog "Player Data Corrupted")
+elseif(CASE STREQUAL "MalformedRemoteRecord")
+  set(remoteConfig "${DATA_DIR}-remote.json")
+  file(WRITE "${remoteConfig}" "{\"LevelOrder_${keySuffix}\": {\"m_LevelList\": \"Level_1\"}}")
+  list(APPEND command --remote-config "${remoteConfig}")
+  set(expectedLog "Remote record LevelOrder_${keySuffix} is malformed \\(at /m_LevelList: expected a list[^\n]*\\); the asset's values are kept")
+elseif(CASE MATCHES "^(Silent|Closed)Remote$")
+  set(settings "${DATA_DIR}-settings.json")
+  file(WRITE "${settings}" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 1}}")
+  string(TOLOWER "${CMAKE_MATCH_1}" stubMode)
+  set(command "${REMOTE_STUB}" ${stubMode} -- ${command} --settings "${settings}" --remote-url "{url}")
+  set(expectedLog "Remote configuration http://127.0.0.1:[0-9]+/config did not answer")
+elseif(NOT CASE STREQUAL "Fresh")
+  message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()
 
-execute_process(COMMAND "${GAME}" --headless --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE log TIMEOUT 120)
+execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE log TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the game exited with ${result}:\n${log}")
 endif()
-
-if(CORRUPT_SAVE)
-  if(NOT log MATCHES "Player Data Corrupted")
-    message(FATAL_ERROR "a corrupted save was not reported:\n${log}")
-  endif()
-  if(NOT EXISTS "${DATA_DIR}/data.json.corrupt")
-    message(FATAL_ERROR "the corrupted save was not kept aside")
-  endif()
+if(expectedLog AND NOT log MATCHES "${expectedLog}")
+  message(FATAL_ERROR "the log does not report \"${expectedLog}\":\n${log}")
+endif()
+if(CASE STREQUAL "CorruptSave" AND NOT EXISTS "${DATA_DIR}/data.json.corrupt")
+  message(FATAL_ERROR "the corrupted save was not kept aside")
 endif()
 
 file(READ "${DATA_DIR}/data.json" save)
