@@ -62,7 +62,7 @@ void CameraBrain::OnAfterFrame() {
         if (m_blendElapsed + kTimeTolerance >= m_blendDuration) m_blending = false;
     }
     m_output = m_blending ? Blend(m_fromPose, target,
-                                  Evaluate(m_BlendEase, static_cast<float>(m_blendElapsed / m_blendDuration)))
+                                  ApplyEase(m_BlendEase, static_cast<float>(m_blendElapsed / m_blendDuration)))
                           : target;
     m_hasOutput = true;
 

@@ -19,7 +19,7 @@ namespace Engine {
 class CameraBrain : public Component {
 public:
     float m_DefaultBlend = 2.0f;  // seconds
-    Ease m_BlendEase = Ease::EaseInOut;
+    Ease m_BlendEase = Ease::SmoothStep;
     bool m_IgnoreTimeScale = false;  // blend and damp in real time
 
     VirtualCamera* LiveCamera() const { return m_live.Get(); }

@@ -26,7 +26,7 @@ Routine TimedFeedback::Animate() {
         if (!target) co_return;
         const bool done = duration <= 0.0f || elapsed + kTimeTolerance >= duration;
         const float linear = done ? 1.0f : static_cast<float>(elapsed / duration);
-        Apply(target->GetTransform(), Evaluate(m_Ease, forwards ? linear : 1.0f - linear));
+        Apply(target->GetTransform(), ApplyEase(m_Ease, forwards ? linear : 1.0f - linear));
         if (done) co_return;
         co_await NextFrame{};
     }

@@ -17,7 +17,7 @@ class TimedFeedback : public Feedback {
 public:
     Handle<SceneObject> m_Target;
     float m_Duration = 0.2f;
-    Ease m_Ease = Ease::EaseInOut;
+    Ease m_Ease = Ease::SmoothStep;
 
     float Duration() const override { return ApplyTimeMultiplier(m_Duration); }
 

@@ -4,20 +4,15 @@
 
 namespace Engine {
 
-// Shapes of progress for timed motion: camera blends, feedback moves and scales.
-enum class Ease { Linear, EaseIn, EaseOut, EaseInOut };
-BOOST_DESCRIBE_ENUM(Ease, Linear, EaseIn, EaseOut, EaseInOut)
+// Shapes of progress for timed motion: tweens, camera blends, feedback moves and scales. The Back
+// eases overshoot: OutBack passes the end value a little and settles back onto it. SmoothStep
+// starts and stops gently with no overshoot (3t^2 - 2t^3), the usual camera blend.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, SmoothStep };
+BOOST_DESCRIBE_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack,
+                    SmoothStep)
 
-// Maps progress t (clamped to 0..1) through the ease; 0 and 1 map to themselves exactly.
-inline float Evaluate(Ease ease, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    switch (ease) {
-        case Ease::EaseIn: return t * t;
-        case Ease::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::EaseInOut: return t * t * (3.0f - 2.0f * t);
-        case Ease::Linear: break;
-    }
-    return t;
-}
+// The eased progress for a linear progress t, clamped to 0..1; 0 maps to 0 and 1 to 1 exactly
+// for every ease.
+float ApplyEase(Ease ease, float t);
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 
 #include "engine/handle/Handle.h"
 #include "engine/object/Transform.h"
-#include "engine/tween/Ease.h"
+#include "engine/math/Ease.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Engine {

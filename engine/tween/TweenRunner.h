@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
-#include "engine/tween/Ease.h"
+#include "engine/math/Ease.h"
 
 namespace Engine {
 

@@ -1,4 +1,6 @@
-#include "engine/tween/Ease.h"
+#include "engine/math/Ease.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -7,6 +9,7 @@ constexpr float kBack = 1.70158f;  // the customary overshoot: about 10 % past t
 }
 
 float ApplyEase(Ease ease, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
     const float r = 1.0f - t;
     switch (ease) {
         case Ease::Linear: return t;
@@ -18,6 +21,7 @@ float ApplyEase(Ease ease, float t) {
         case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * r * r * r;
         case Ease::InBack: return t * t * ((kBack + 1.0f) * t - kBack);
         case Ease::OutBack: return 1.0f - r * r * ((kBack + 1.0f) * r - kBack);
+        case Ease::SmoothStep: return t * t * (3.0f - 2.0f * t);
     }
     return t;
 }
