@@ -72,58 +72,55 @@ private:
     std::vector<RaycastHit> m_hits;
 };
 
-class RayCallback : public btCollisionWorld::RayResultCallback {
+// What a ray and a sweep share: the query's filter, and what they do with each hit Bullet reports.
+template <class BulletCallback>
+class CastCallback : public BulletCallback {
 public:
-    RayCallback(const QueryFilter& filter, HitList& hits, const btVector3& from, const btVector3& to, float length)
-        : m_filter(filter), m_hits(hits), m_from(from), m_to(to), m_length(length) {}
+    CastCallback(const QueryFilter& filter, HitList& hits, float length)
+        : m_filter(filter), m_hits(hits), m_length(length) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.Admits(*proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        // A ray that starts inside a shape does not hit it.
-        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const ColliderRecord* record = m_filter.Resolve(*result.m_collisionObject, child);
-        if (!record) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
-        const RaycastHit hit{record->collider, ToGlm(m_from.lerp(m_to, result.m_hitFraction)), ToGlm(normal.normalized()),
-                             result.m_hitFraction * m_length};
-        m_closestHitFraction = m_hits.Add(hit, result.m_hitFraction);
-        return m_closestHitFraction;
+
+protected:
+    // Keeps the hit unless the cast starts inside the shape or the query does not report the
+    // collider; returns the fraction beyond which later hits no longer matter.
+    btScalar Take(const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* shape, btScalar fraction,
+                  const btVector3& point, const btVector3& normal, bool normalInWorldSpace) {
+        if (fraction <= 0.0f) return this->m_closestHitFraction;
+        const ColliderRecord* record = m_filter.Resolve(object, shape ? shape->m_triangleIndex : -1);
+        if (!record) return this->m_closestHitFraction;
+        const btVector3 worldNormal = normalInWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+        const RaycastHit hit{record->collider, ToGlm(point), ToGlm(worldNormal.normalized()), fraction * m_length};
+        this->m_closestHitFraction = m_hits.Add(hit, fraction);
+        return this->m_closestHitFraction;
     }
 
 private:
     const QueryFilter& m_filter;
     HitList& m_hits;
-    btVector3 m_from, m_to;
     float m_length;
 };
 
-class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+class RayCallback : public CastCallback<btCollisionWorld::RayResultCallback> {
 public:
-    SweepCallback(const QueryFilter& filter, HitList& hits, float length)
-        : m_filter(filter), m_hits(hits), m_length(length) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.Admits(*proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        // A cast that starts overlapping a shape does not hit it.
-        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const ColliderRecord* record = m_filter.Resolve(*result.m_hitCollisionObject, child);
-        if (!record) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
-        // Bullet calls the cast's contact point "local", but it is in world space.
-        const RaycastHit hit{record->collider, ToGlm(result.m_hitPointLocal), ToGlm(normal.normalized()),
-                             result.m_hitFraction * m_length};
-        m_closestHitFraction = m_hits.Add(hit, result.m_hitFraction);
-        return m_closestHitFraction;
+    RayCallback(const QueryFilter& filter, HitList& hits, const btVector3& from, const btVector3& to, float length)
+        : CastCallback(filter, hits, length), m_from(from), m_to(to) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        return Take(*result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction,
+                    m_from.lerp(m_to, result.m_hitFraction), result.m_hitNormalLocal, normalInWorldSpace);
     }
 
 private:
-    const QueryFilter& m_filter;
-    HitList& m_hits;
-    float m_length;
+    btVector3 m_from, m_to;
+};
+
+class SweepCallback : public CastCallback<btCollisionWorld::ConvexResultCallback> {
+public:
+    using CastCallback::CastCallback;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        // Bullet calls the cast's contact point "local", but it is in world space.
+        return Take(*result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction,
+                    result.m_hitPointLocal, result.m_hitNormalLocal, normalInWorldSpace);
+    }
 };
 
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
