@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,6 +153,24 @@ TEST_F(LevelLoopTest, AFailedLevelRestartsTheSameSceneWithoutAdvancing) {
     EXPECT_EQ(LevelScene(), "Level_1");
     EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Failed"}));
     EXPECT_EQ(Reported("publisher"), (std::vector<std::string>{"level_started", "level_failed"}));
+}
+
+TEST_F(LevelLoopTest, AWaitWhoseConditionIsAlreadyMetCostsNoFrame) {
+    // The states test their wait in the frame they reach it: a player who already acted during
+    // the tap screen goes straight on to play, in the frame the tap is seen.
+    Boot();
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+    Game().m_IsPlayerAct = true;
+    Tap();
+    const auto reached = [&](const std::string& event) {
+        return std::find(journal.events.begin(), journal.events.end(), event) != journal.events.end();
+    };
+    for (int i = 0; i < 10 && !reached("WaitTapToPlayEnd:0"); ++i) world.Frames(1);
+    ASSERT_TRUE(reached("WaitTapToPlayEnd:0"));
+    EXPECT_TRUE(reached("WaitPlayerActEnd:0"));
+    EXPECT_TRUE(reached("PlayStart:0"));
+    EXPECT_EQ(Game().m_State, GameState::Playing);
+    EXPECT_FALSE(Game().m_IsPlayerAct) << "the act is used up";
 }
 
 TEST_F(LevelLoopTest, TheLevelListIsOnePassThenAHundredPassesOfTheLoopPart) {
