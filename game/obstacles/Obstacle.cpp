@@ -8,6 +8,7 @@
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/runner/interactables/LevelRunner.h"
 #include "game/runner/interactables/MoneyIncome.h"
@@ -52,7 +53,7 @@ void Obstacle::OnStart() {
 void Obstacle::OnInteraction(Engine::Collider& _collider) {
     Interactable::OnInteraction(_collider);
     if (!_collider.GetSceneObject().CompareTag("Weapon")) return;
-    if (Runner* runner = Runner::LevelRunner()) runner->JumpBack();
+    if (Runner* runner = Managers::LevelManager::LevelRunner()) runner->JumpBack();
     if (m_HitBackIndex >= m_HitBackCount)
         BreakOnce();
     else

@@ -1,7 +1,6 @@
 #include "game/runner/Runner.h"
 
 #include "engine/data/Instantiate.h"
-#include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -37,10 +36,6 @@ Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariab
 constexpr float kCameraBlend = 0.5f;
 
 }  // namespace
-
-Runner* Runner::LevelRunner() {
-    return Engine::Runtime::Exists() ? Engine::Runtime::Get().GetWorld().FindFirst<Runner>() : nullptr;
-}
 
 void Runner::OnCreated() {
     if (!m_WaterJetPrefab.IsSet()) return;

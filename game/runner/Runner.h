@@ -87,9 +87,6 @@ public:
     // Run by content tools when the designer edits the offsets.
     void UpdateSplineSettings();
 
-    // The level's runner (one per level scene); null between levels.
-    static Runner* LevelRunner();
-
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

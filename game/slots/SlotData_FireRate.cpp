@@ -1,13 +1,14 @@
 #include "game/slots/SlotData_FireRate.h"
 
 #include "engine/reflect/Registration.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/WeaponController2.h"
 
 ENGINE_REGISTER_ASSET(SlotData_FireRate)
 
 void SlotData_FireRate::ApplyData(bool) {
-    auto* runner = Tarnel::RunnerGenerator::Runner::LevelRunner();
+    auto* runner = Tarnel::Managers::LevelManager::LevelRunner();
     if (!runner || !runner->m_WeaponController2) return;
     auto& stats = runner->m_WeaponController2->m_ShootData;
     switch (m_Operation) {

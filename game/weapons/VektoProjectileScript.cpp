@@ -8,6 +8,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/obstacles/gates/IncrementalGate.h"
 #include "game/runner/Runner.h"
 #include "game/runner/interactables/Interactable.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The damage the multi-weapon controller deals now; bullets carry no statistics of their own.
 int CurrentDamage() {
-    const auto* runner = Tarnel::RunnerGenerator::Runner::LevelRunner();
+    const auto* runner = Tarnel::Managers::LevelManager::LevelRunner();
     if (!runner || !runner->m_WeaponController2) return 0;
     return static_cast<int>(runner->m_WeaponController2->m_ShootData.m_Damage);
 }

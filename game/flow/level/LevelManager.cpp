@@ -5,6 +5,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "game/core/logger/Logger.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -19,12 +20,29 @@ constexpr const char* kTag = "LevelManager";
 const Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 }  // namespace
 
+RunnerGenerator::Runner* LevelManager::LevelRunner() {
+    const LevelManager* manager = Instance();
+    return manager ? manager->m_Runner.Get() : nullptr;
+}
+
 void LevelManager::OnCreated() {
+    FindRunner();
     CreateFinishes();
     if (auto* environments = m_Environments.Get()) environments->SetActive(RemoteParameters().m_Environments);
     if (auto* fog = m_VerticalFog.Get()) fog->SetActive(RemoteParameters().m_Environments);
     SetupSky();
     SetupFog();
+}
+
+void LevelManager::FindRunner() {
+    if (m_Runner) return;
+    const Engine::Scene* scene = GetSceneObject().GetScene();
+    if (!scene) return;
+    for (Engine::SceneObject* root : scene->RootObjects())
+        if (auto* runner = root->GetComponentInChildren<RunnerGenerator::Runner>(true)) {
+            m_Runner = runner;
+            return;
+        }
 }
 
 void LevelManager::CreateFinishes() {

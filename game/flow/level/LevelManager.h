@@ -12,12 +12,14 @@
 #include "engine/render/Material.h"
 #include "game/core/singleton/SingletonComponent.h"
 #include "game/data/WeaponSkin.h"
+#include "game/runner/Runner.h"
 
 namespace Tarnel::Managers {
 
 // Sets up the look of a level when its scene loads (finish set-ups, environment, sky, fog from
-// the remote parameters) and offers level-wide services: the camera switch, the music volume
-// and the weapon-skin materials. Found by the first lookup, not registered at creation.
+// the remote parameters) and offers level-wide services: the level's runner, the camera switch,
+// the music volume and the weapon-skin materials. Found by the first lookup, not registered at
+// creation.
 class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
 public:
     struct Skin {
@@ -35,11 +37,17 @@ public:
     Engine::Handle<Engine::Light> m_Light_1;
     Engine::Handle<Engine::SceneObject> m_VerticalFog;  // with a renderer
     Engine::Handle<Engine::SceneObject> m_Environments;
+    // The player's runner; a scene that leaves it out gets the runner of the manager's own scene.
+    Engine::Handle<RunnerGenerator::Runner> m_Runner;
     Engine::Handle<Engine::AudioMixer> m_Mixer;
     Engine::TemplateRef m_FinishBoss;
     Engine::TemplateRef m_FinishPaint;
     float m_FinishBossZVector = 0.0f;
     float m_FinishPaintXVector = 0.0f;
+
+    // The level manager's m_Runner: how gameplay reaches the runner, its weapon controllers and its
+    // movement. Null without a level manager or runner (between levels).
+    static RunnerGenerator::Runner* LevelRunner();
 
     // After `delay` seconds (at the earliest the next frame) blends to `cam` over
     // `transitionDuration` seconds: it gets priority 1, every other virtual camera 0.
@@ -55,11 +63,12 @@ public:
     void OnCreated() override;
 
     BOOST_DESCRIBE_CLASS(LevelManager, (Engine::Component),
-                         (m_Light_1, m_VerticalFog, m_Environments, m_Mixer, m_FinishBoss, m_FinishPaint,
+                         (m_Light_1, m_VerticalFog, m_Environments, m_Runner, m_Mixer, m_FinishBoss, m_FinishPaint,
                           m_FinishBossZVector, m_FinishPaintXVector),
                          (), (m_Skins_V1, m_Skins_V2))
 
 private:
+    void FindRunner();
     void CreateFinishes();
     void SetupSky();
     void SetupFog();

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
 #include "game/flow/game/GameManager.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Game::InteractionController)
@@ -12,7 +13,7 @@ namespace Tarnel::Game {
 void InteractionController::OnTriggerEnter(Engine::Collider& other) {
     auto* gameManager = Managers::GameManager::Instance();
     if (!gameManager || gameManager->m_State != Managers::GameManager::State::Playing) return;
-    RunnerGenerator::Runner* runner = RunnerGenerator::Runner::LevelRunner();
+    RunnerGenerator::Runner* runner = Managers::LevelManager::LevelRunner();
     if (!runner) return;
     const Engine::SceneObject& volume = other.GetSceneObject();
     if (volume.CompareTag("MudEnter")) runner->MudEnter();

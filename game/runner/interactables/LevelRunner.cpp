@@ -6,7 +6,7 @@
 namespace Tarnel::RunnerGenerator {
 
 Game::WeaponController2::ShootData* LevelShootData() {
-    Runner* runner = Runner::LevelRunner();
+    Runner* runner = Managers::LevelManager::LevelRunner();
     return runner && runner->m_WeaponController2 ? &runner->m_WeaponController2->m_ShootData : nullptr;
 }
 

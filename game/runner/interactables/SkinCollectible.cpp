@@ -1,6 +1,7 @@
 #include "game/runner/interactables/SkinCollectible.h"
 
 #include "engine/reflect/Registration.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/WeaponController2.h"
 
@@ -15,6 +16,6 @@ void SkinCollectible::OnValidate() {
 
 void SkinCollectible::OnInteraction(Engine::Collider& _collider) {
     Collectible::OnInteraction(_collider);
-    auto* runner = Tarnel::RunnerGenerator::Runner::LevelRunner();
+    auto* runner = Tarnel::Managers::LevelManager::LevelRunner();
     if (runner && runner->m_WeaponController2) runner->m_WeaponController2->SetAllSkins(m_Skin);
 }

@@ -5,6 +5,7 @@
 #include "engine/reflect/Registration.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/skins/SkinController.h"
@@ -26,7 +27,7 @@ void WeaponCollectible::OnStart() {
 void WeaponCollectible::OnInteraction(Engine::Collider& _collider) {
     Collectible::OnInteraction(_collider);
     if (!m_WeaponData) return;  // stays on the track
-    auto* runner = Tarnel::RunnerGenerator::Runner::LevelRunner();
+    auto* runner = Tarnel::Managers::LevelManager::LevelRunner();
     if (runner && runner->m_WeaponController2) runner->m_WeaponController2->WeaponAdd(m_WeaponData.Get());
     GetSceneObject().SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/cleaning/WaterJet.h"
@@ -21,7 +22,7 @@ using Tarnel::Managers::EventListener;
 using Tarnel::Managers::EventManager;
 namespace Names = Tarnel::Managers::EventNames;
 
-Tarnel::RunnerGenerator::Runner* LevelRunner() { return Tarnel::RunnerGenerator::Runner::LevelRunner(); }
+Tarnel::RunnerGenerator::Runner* LevelRunner() { return Tarnel::Managers::LevelManager::LevelRunner(); }
 
 float Now() { return static_cast<float>(Engine::Runtime::Get().GetTime().GameTime()); }
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/Registration.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/cleaning/DirtyWeapon.h"
 #include "game/weapons/cleaning/WaterJet.h"
@@ -42,7 +43,7 @@ void EntryTool::CheckState() {
 }
 
 void EntryTool::UpdateSizes() {
-    const RunnerGenerator::Runner* runner = RunnerGenerator::Runner::LevelRunner();
+    const RunnerGenerator::Runner* runner = Managers::LevelManager::LevelRunner();
     const WaterJet* jet = runner ? runner->m_WaterJet.Get() : nullptr;
     if (!jet) return;
     const glm::vec2 range = jet->m_ScaleMinMax;

@@ -11,6 +11,7 @@
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/level/LevelManager.h"
 #include "support/SceneSteps.h"
+#include "support/TempContent.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -100,3 +101,33 @@ TEST_F(LevelManagerTest, MusicSetsTheMasterVolumeAndUnknownSkinTablesGiveNothing
 }
 
 }  // namespace
+
+// The level's runner: the one a scene names, else the one in the manager's own scene (not the
+// first runner of whatever else is loaded).
+TEST(LevelManagerRunner, IsTheNamedRunnerElseTheOneOfItsOwnScene) {
+    Testing::TempContent content;
+    content.Write("Programming/Assets/RemoteVariables.json", R"({"type": "RemoteVariables", "fields": {}})");
+    content.Write("scenes/Elsewhere.json", R"({"objects": [{"id": "stray", "components": [{"type": "Runner"}]}]})");
+    content.Write("scenes/Named.json", R"({"objects": [
+        {"id": "first", "components": [{"type": "Runner"}]},
+        {"id": "second", "components": [{"type": "Runner"}]},
+        {"id": "manager", "components": [{"type": "LevelManager", "fields": {"m_Runner": "second"}}]}]})");
+    content.Write("scenes/Unnamed.json", R"({"objects": [
+        {"id": "manager", "components": [{"type": "LevelManager"}]},
+        {"id": "track", "children": [{"id": "runner", "name": "Own Runner", "active": false,
+                                      "components": [{"type": "Runner"}]}]}]})");
+    Testing::TestWorld world(content.Root());
+    world.Runtime().GetAssets().LoadFolder("Programming/Assets");
+    Testing::LoadScene(world, "Elsewhere");
+
+    Testing::LoadScene(world, "Named");
+    ASSERT_NE(LevelManager::LevelRunner(), nullptr);
+    EXPECT_EQ(LevelManager::LevelRunner()->ObjectName(), "second");
+    world.Runtime().GetScenes().Unload("Named");
+    world.Frames(3);
+    EXPECT_EQ(LevelManager::LevelRunner(), nullptr);  // between levels
+
+    Testing::LoadScene(world, "Unnamed");
+    ASSERT_NE(LevelManager::LevelRunner(), nullptr);
+    EXPECT_EQ(LevelManager::LevelRunner()->ObjectName(), "Own Runner");
+}

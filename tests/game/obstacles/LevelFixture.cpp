@@ -68,7 +68,7 @@ LevelFixture::LevelFixture(float damageUpgrade, float fireRateUpgrade) {
     bullet.GetTransform().SetPosition({0, -50, 0});
     m_bullet = &bullet.AddComponent<Engine::SphereCollider>();
 
-    World().Create("LevelManager").AddComponent<Tarnel::Managers::LevelManager>();
+    World().Create("LevelManager").AddComponent<Tarnel::Managers::LevelManager>().m_Runner = m_runner;
     World().Frames(1);
 }
 
