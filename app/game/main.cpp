@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/autoplay/AutoplayBot.h"
 #include "app/game/GameOptions.h"
 #include "app/game/GameSettings.h"
 #include "app/game/LevelRunLimit.h"
@@ -86,9 +87,13 @@ int main(int argc, char** argv) {
     CLI::App app{"Mud Runner: steer your runner through the mud, wash your weapons, beat the boss."};
     auto* headless = app.add_flag("--headless", options.headless,
                                   "Run without a window: no rendering, frames run back to back at a fixed frame time.");
-    app.add_option("--levels", options.levels,
-                   "Quit (saving) after this many levels have ended; 0, the default, plays on until closed.")
-        ->check(CLI::Validator(CheckLevelCount, "COUNT"));
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let the autoplay bot play: it taps the screens' buttons and steers with a finger, as a person "
+                 "would (in a window, beside the mouse).");
+    auto* levels = app.add_option("--levels", options.levels,
+                                  "Quit (saving) after this many levels have ended; 0, the default, plays on until "
+                                  "closed. Headless, it needs --autoplay: nobody else taps to play.")
+                       ->check(CLI::Validator(CheckLevelCount, "COUNT"));
     auto* frames = app.add_option("--frames", options.frames, "Quit (saving) after this many frames.")
                        ->check(CLI::Validator(CheckFrameCount, "N >= 1"));
     app.add_option("--screenshot", options.screenshot,
@@ -123,6 +128,14 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : kBadInputExitCode;
     }
     if (!size.empty()) options.windowSize = MudRunner::GameOptions::ParseSize(size);
+    // Without a window and without the bot the game waits at tap to play for ever, so a level
+    // count could never be reached.
+    if (options.headless && options.levels > 0 && !options.autoplay) {
+        Engine::Log::Get().Error("--levels " + levels->as<std::string>() +
+                                 ": a headless game waits at tap to play, so no level would end; add --autoplay to "
+                                 "let the bot play (or --frames N to stop after N frames)");
+        return kBadInputExitCode;
+    }
 
 
     const std::filesystem::path contentRoot = MR_CONTENT_DIR;
@@ -140,6 +153,9 @@ int main(int argc, char** argv) {
     if (options.dataDir) Engine::DataFolder::Get().SetOverride(*options.dataDir);
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
     runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path());
+    if (options.autoplay)
+        runtime.GetInput().AddSource(
+            std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput()));
 
     // The boot scene refers to the data assets, so they are loaded first.
     Tarnel::Core::Utilities::AssetFolder::LoadAll();

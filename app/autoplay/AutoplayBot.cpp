@@ -1,0 +1,113 @@
+#include "app/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/ScreenButtons.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Log.h"
+
+namespace MudRunner::Autoplay {
+
+namespace {
+
+// Steering feel: a drag starts when the runner is this far (units) from where it should be, and
+// the finger lifts once it has stayed this close for a moment.
+constexpr float kStartTolerance = 0.15f;
+constexpr float kSettleTolerance = 0.05f;
+constexpr double kLiftAfterSeconds = 0.25;
+// Each frame the finger covers this share of the distance still to go, and at most this many
+// pixels: a quick but smooth swipe.
+constexpr float kDragShare = 0.5f;
+constexpr float kMostPixelsPerFrame = 60.0f;
+// Steering happens low on the screen, clear of the buttons, and re-grips before an edge.
+constexpr float kSteerHeight = 0.2f;
+constexpr float kEdgeMargin = 0.05f;
+// A button is tapped once its screen has been still this long; the finger stays down a few
+// frames; the same button is not tapped again this soon.
+constexpr double kSettleSeconds = 0.3;
+constexpr int kTapHoldFrames = 3;
+constexpr double kRetapSeconds = 1.0;
+
+}  // namespace
+
+void AutoplayBot::Collect(double realTime, std::vector<Engine::InputEvent>& out) {
+    if (const auto aim = m_goal.Read(m_world)) {
+        if (!m_pressing.empty()) {
+            Lift(out);  // a tap cut short by play starting
+            return;
+        }
+        Steer(*aim, realTime, out);
+        return;
+    }
+    if (m_touching && m_pressing.empty()) {
+        Lift(out);  // the runner stopped: the steering phase is over
+        return;
+    }
+    Tap(realTime, out);
+}
+
+void AutoplayBot::Lift(std::vector<Engine::InputEvent>& out) {
+    out.push_back(Engine::InputEvent::Up(kFinger));
+    m_touching = false;
+    m_pressing.clear();
+    m_settledSince.reset();
+}
+
+void AutoplayBot::Steer(const SteeringGoal::Aim& aim, double realTime, std::vector<Engine::InputEvent>& out) {
+    const float error = aim.target - aim.current;
+    const auto width = static_cast<float>(m_input.ScreenWidth());
+    if (!m_touching) {
+        if (std::abs(error) <= kStartTolerance || aim.pixelsPerUnit <= 0.0f) return;
+        m_position = {width * 0.5f, static_cast<float>(m_input.ScreenHeight()) * kSteerHeight};
+        out.push_back(Engine::InputEvent::Down(kFinger, m_position));
+        m_touching = true;
+        return;
+    }
+    if (std::abs(error) <= kSettleTolerance) {
+        if (!m_settledSince) m_settledSince = realTime;
+        if (realTime - *m_settledSince >= kLiftAfterSeconds) Lift(out);
+        return;
+    }
+    m_settledSince.reset();
+    const float dx = std::clamp(error * aim.pixelsPerUnit * kDragShare, -kMostPixelsPerFrame, kMostPixelsPerFrame);
+    const float x = m_position.x + dx;
+    if (x < width * kEdgeMargin || x > width * (1.0f - kEdgeMargin)) {
+        Lift(out);  // out of room: the next frame grips again from the middle
+        return;
+    }
+    m_position.x = x;
+    out.push_back(Engine::InputEvent::Move(kFinger, m_position));
+}
+
+void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
+    if (!m_pressing.empty()) {
+        if (--m_holdFrames > 0) return;
+        Engine::Log::Get().Info("[Autoplay] tapped " + m_pressing);
+        m_lastTapped = m_pressing;
+        m_lastTapTime = realTime;
+        Lift(out);
+        return;
+    }
+    const auto button = ScreenButtons::Showing(m_world);
+    if (!button) {
+        m_seen.clear();
+        return;
+    }
+    if (button->name != m_seen || button->centre != m_seenCentre) {
+        m_seen = button->name;
+        m_seenCentre = button->centre;
+        m_seenSince = realTime;
+        return;
+    }
+    if (realTime - m_seenSince < kSettleSeconds) return;
+    if (button->name == m_lastTapped && realTime - m_lastTapTime < kRetapSeconds) return;
+    m_position = button->centre;
+    out.push_back(Engine::InputEvent::Down(kFinger, m_position));
+    m_touching = true;
+    m_pressing = button->name;
+    m_holdFrames = kTapHoldFrames;
+}
+
+}  // namespace MudRunner::Autoplay

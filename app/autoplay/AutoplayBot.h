@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "app/autoplay/SteeringGoal.h"
+#include "engine/input/InputSource.h"
+
+namespace Engine {
+class Input;
+class World;
+}  // namespace Engine
+
+namespace MudRunner::Autoplay {
+
+// Plays the game as a person would, with one finger and nothing else: it taps the screens'
+// buttons (tap to play, next level, restart) and, while the runner moves, drags sideways toward
+// where SteeringGoal says a player would go. It reads the scene to decide and only ever sends
+// finger events, as an input source beside the window's: what it does reaches the game the way a
+// touch does, through the steering and the user interface's pointer routing.
+class AutoplayBot final : public Engine::InputSource {
+public:
+    // Its own finger, so that a mouse held in a window stays finger 0.
+    static constexpr int kFinger = 10;
+
+    AutoplayBot(const Engine::World& world, const Engine::Input& input) : m_world(world), m_input(input) {}
+
+    void Collect(double realTime, std::vector<Engine::InputEvent>& out) override;
+
+private:
+    void Steer(const SteeringGoal::Aim& aim, double realTime, std::vector<Engine::InputEvent>& out);
+    void Tap(double realTime, std::vector<Engine::InputEvent>& out);
+    void Lift(std::vector<Engine::InputEvent>& out);
+
+    const Engine::World& m_world;
+    const Engine::Input& m_input;
+    SteeringGoal m_goal;
+
+    bool m_touching = false;
+    glm::vec2 m_position{0.0f};
+    // Steering: when the runner came to rest on its target with the finger still down.
+    std::optional<double> m_settledSince;
+    // Tapping: the button pressed and the frames left before lifting; the button in view and
+    // since when, so a tap waits for a screen to settle; the last tap, so it is not repeated
+    // while the screen goes away.
+    std::string m_pressing;
+    int m_holdFrames = 0;
+    std::string m_seen;
+    glm::vec2 m_seenCentre{0.0f};
+    double m_seenSince = 0.0;
+    std::string m_lastTapped;
+    double m_lastTapTime = 0.0;
+};
+
+}  // namespace MudRunner::Autoplay
