@@ -105,6 +105,11 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960).")
         ->check(CLI::Validator(CheckWindowSize, "WxH"))
         ->excludes(headless);
+    std::string contentFolder = MR_CONTENT_DIR;
+    app.add_option("--content", contentFolder,
+                   "The content folder: scenes/, templates/, Programming/Assets/ and settings.json (default: the "
+                   "shipped content).")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", options.dataDir,
                    "Folder for the save file and the analytics file (default: $XDG_DATA_HOME/mudrunner).");
     app.add_option("--seed", options.seed, "Seed of the run's random numbers, so that a run can be repeated.");
@@ -138,7 +143,7 @@ int main(int argc, char** argv) {
     }
 
 
-    const std::filesystem::path contentRoot = MR_CONTENT_DIR;
+    const std::filesystem::path contentRoot = contentFolder;
     Engine::SdkSettings sdkSettings;
     try {
         sdkSettings = MudRunner::ReadGameSettings(options, contentRoot / "settings.json");

@@ -1,6 +1,7 @@
 #include "game/runner/Runner.h"
 
 #include "engine/data/Instantiate.h"
+#include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -126,8 +127,10 @@ void Runner::MudExit() {
     m_State = State::Runner;
     SelectCamera(m_VCam.Get());
     if (m_SplineController) m_SplineController->m_FollowSpeed = RemoteParameters().m_RunnerSpeed;
-    if (m_WeaponController2 && m_WeaponController2->m_Weapons.empty())
+    if (m_WeaponController2 && m_WeaponController2->m_Weapons.empty()) {
+        Engine::Log::Get().Info("[Runner] Left the mud without a weapon: the level fails");
         if (auto* game = GameManager::Instance()) game->FailLevel();
+    }
     if (m_MudExitFeedbacks) m_MudExitFeedbacks->Play();
     EventManager::TriggerEvent(Names::kMudExit);
 }

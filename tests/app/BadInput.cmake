@@ -14,6 +14,8 @@ file(WRITE "${WORK_DIR}/section.json" "{\"skd\": {}}")
 set(cases
   "--levels -1|--levels: expected a whole number of levels, 0 or more, got '-1'"
   "--levels 2.5|--levels: expected a whole number of levels, 0 or more, got '2.5'"
+  "--levels 3|--levels 3: a headless game waits at tap to play, so no level would end. add --autoplay"
+  "--content ${WORK_DIR}/no-content|--content: Directory does not exist: .*no-content"
   "--fixed-dt 0|--fixed-dt: expected a frame time in seconds, above 0 and at most 1, got '0'"
   "--no-such-flag|--no-such-flag"
   "--settings ${WORK_DIR}/missing.json|--settings: File does not exist: .*missing.json"

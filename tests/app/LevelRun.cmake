@@ -1,6 +1,6 @@
-# Runs the game headless for LEVELS levels on the shipped content with a fresh data folder, then
-# checks what a player's device would hold: the save file's level index and the analytics file's
-# level start and completion reports in order. CASE sets up what the run starts from:
+# The autoplay bot plays the game headless for LEVELS levels on the shipped content, then
+# checks what a player's device would hold: the save file's level index and coins, and the
+# analytics file's level start and completion reports in order. CASE sets up what the run starts from:
 #   Fresh                  nothing
 #   CorruptSave            a broken save file, which must be reported and kept aside
 #   MalformedRemoteRecord  a remote configuration file with one broken record, which must be
@@ -14,7 +14,7 @@
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 string(REPLACE "." "_" keySuffix "${VERSION}")
-set(command "${GAME}" --headless --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1)
+set(command "${GAME}" --headless --autoplay --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1)
 set(expectedLog "")
 
 if(CASE STREQUAL "CorruptSave")
@@ -50,6 +50,12 @@ file(READ "${DATA_DIR}/data.json" save)
 string(JSON index GET "${save}" m_CurrentLevelIndex)
 if(NOT index EQUAL LEVELS)
   message(FATAL_ERROR "data.json holds level index ${index}, expected ${LEVELS}:\n${save}")
+endif()
+
+# The coins the runner picked up and shot out of obstacles are banked level by level.
+string(JSON coins GET "${save}" m_Currencies m_Coin m_Value)
+if(NOT coins GREATER 0)
+  message(FATAL_ERROR "data.json holds no coins after ${LEVELS} levels of play:\n${save}")
 endif()
 
 file(STRINGS "${DATA_DIR}/analytics.jsonl" lines)
