@@ -21,12 +21,15 @@
 #include "engine/platform/Log.h"
 #include "engine/window/WindowedRun.h"
 #include "game/core/singleton/AssetFolder.h"
+#include "game/flow/game/GameManager.h"
 
 namespace {
 
 constexpr const char* kBootScene = "LoaderScene";
 // Any bad input given at start (a flag or the settings file): nothing has been written yet.
 constexpr int kBadInputExitCode = 2;
+// Content that cannot be played (the boot scene, a level scene); the log names the file.
+constexpr int kBadContentExitCode = 1;
 
 std::atomic<bool> g_stopRequested{false};
 extern "C" void RequestStop(int) { g_stopRequested = true; }
@@ -167,13 +170,18 @@ int main(int argc, char** argv) {
     const auto boot = runtime.GetScenes().Load(kBootScene);
     MudRunner::LevelRunLimit limit(options.levels);
     bool listening = false;
+    // The level loop stops on a level scene it cannot play, after logging which and why.
+    const auto levelLoopStopped = [&] {
+        const auto* game = boot->IsDone() ? Tarnel::Managers::GameManager::Instance() : nullptr;
+        return game && !game->m_IsGameReady;
+    };
     const auto keepRunning = [&] {
         if (boot->Failed()) return false;
         if (!listening && boot->IsDone()) {
             limit.Listen();
             listening = true;
         }
-        return !g_stopRequested && !limit.Reached();
+        return !g_stopRequested && !limit.Reached() && !levelLoopStopped();
     };
 
     int exitCode = 0;
@@ -199,8 +207,9 @@ int main(int argc, char** argv) {
     }
     if (boot->Failed()) {
         Engine::Log::Get().Error("The game cannot start without its boot scene: " + boot->Error());
-        return 1;
+        return kBadContentExitCode;
     }
+    if (levelLoopStopped()) exitCode = kBadContentExitCode;
     runtime.Quit();
     Engine::Log::Get().Info("Quit after " + std::to_string(limit.Ended()) + " levels");
     return exitCode;

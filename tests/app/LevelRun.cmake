@@ -8,6 +8,8 @@
 #   SilentRemote           a remote service that accepts connections and never answers, bounded
 #                          by the settings' timeout
 #   ClosedRemote           a remote service address nobody listens on
+#   MissingLevelScene      a level list whose second scene is not shipped: one level is played,
+#                          then the game names the scene and stops with exit code 1
 #   cmake -DGAME=<mudrunner> -DREMOTE_STUB=<remote_stub> -DDATA_DIR=<folder> -DLEVELS=<n>
 #         -DCASE=<case> -DVERSION=<app version> -P LevelRun.cmake
 
@@ -16,6 +18,8 @@ file(MAKE_DIRECTORY "${DATA_DIR}")
 string(REPLACE "." "_" keySuffix "${VERSION}")
 set(command "${GAME}" --headless --autoplay --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1)
 set(expectedLog "")
+set(expectedExit 0)
+set(played ${LEVELS})
 
 if(CASE STREQUAL "CorruptSave")
   file(WRITE "${DATA_DIR}/data.json" "{\"m_CurrentLevelIndex\": 7,")
@@ -31,12 +35,19 @@ elseif(CASE MATCHES "^(Silent|Closed)Remote$")
   string(TOLOWER "${CMAKE_MATCH_1}" stubMode)
   set(command "${REMOTE_STUB}" ${stubMode} -- ${command} --settings "${settings}" --remote-url "{url}")
   set(expectedLog "Remote configuration http://127.0.0.1:[0-9]+/config did not answer")
+elseif(CASE STREQUAL "MissingLevelScene")
+  set(remoteConfig "${DATA_DIR}-remote.json")
+  file(WRITE "${remoteConfig}" "{\"LevelOrder_${keySuffix}\": {\"m_LevelList\": [\"Level_1\", \"Level_9\"]}}")
+  list(APPEND command --remote-config "${remoteConfig}")
+  set(expectedLog "Level scene 'Level_9' could not be loaded: [^\n]*Level_9\\.json[^\n]*; the level loop stops")
+  set(expectedExit 1)
+  set(played 1)
 elseif(NOT CASE STREQUAL "Fresh")
   message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE log TIMEOUT 120)
-if(NOT result EQUAL 0)
+if(NOT result EQUAL expectedExit)
   message(FATAL_ERROR "the game exited with ${result}:\n${log}")
 endif()
 if(expectedLog AND NOT log MATCHES "${expectedLog}")
@@ -48,8 +59,8 @@ endif()
 
 file(READ "${DATA_DIR}/data.json" save)
 string(JSON index GET "${save}" m_CurrentLevelIndex)
-if(NOT index EQUAL LEVELS)
-  message(FATAL_ERROR "data.json holds level index ${index}, expected ${LEVELS}:\n${save}")
+if(NOT index EQUAL played)
+  message(FATAL_ERROR "data.json holds level index ${index}, expected ${played}:\n${save}")
 endif()
 
 # The coins the runner picked up and shot out of obstacles are banked level by level.
@@ -71,7 +82,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 set(expected "")
-foreach(level RANGE 1 ${LEVELS})
+foreach(level RANGE 1 ${played})
   list(APPEND expected "level_started:${level}" "level_completed:${level}")
 endforeach()
 if(NOT seen STREQUAL expected)

@@ -170,6 +170,7 @@ Engine::Routine GameManager::DoLevelLoop() {
         if (state->m_StartDelay > 0.0f) co_await Engine::WaitSeconds{state->m_StartDelay};
         RaiseStateEvent(*state, EventNames::kStartSuffix);
         co_await state->DoAction();
+        if (!m_IsGameReady) break;  // the action stopped the loop (a level that cannot be played)
         if (state->m_EndDelay > 0.0f) co_await Engine::WaitSeconds{state->m_EndDelay};
         RaiseStateEvent(*state, EventNames::kEndSuffix);
         m_CurrentLevelState = state->m_NextState;
