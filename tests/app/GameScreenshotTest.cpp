@@ -34,8 +34,9 @@ bool Grass(const Color& c) { return c.g > 0.5f && c.g > 1.3f * c.r && c.g > 1.3f
 bool Sky(const Color& c) { return c.b > 0.85f && c.b > c.g && c.g > c.r; }
 bool BarNavy(const Color& c) { return c.r < 0.25f && c.g < 0.3f && c.b > c.r && c.b < 0.45f; }
 
-// Level_4 at frame 120: the runner in the mud at the start of the track, seen from behind,
-// with the level bar at the top of the game screen.
+// Level_4 at frame 180: the runner in the mud at the start of the track, seen from behind,
+// with the level bar at the top of the game screen. (Until about frame 140 the loading screen
+// covers everything.)
 TEST(GameScreenshotTest, AShippedLevelShowsItsRoadRunnerAndInterface) {
     if (!Testing::VirtualDisplay::Shared().Available())
         GTEST_SKIP() << "no display for a window: " << Testing::VirtualDisplay::Shared().Problem();
@@ -46,10 +47,10 @@ TEST(GameScreenshotTest, AShippedLevelShowsItsRoadRunnerAndInterface) {
     // The GL driver keeps allocations until the process ends, which the leak checker of a
     // sanitizer build cannot even attribute; the game's own leaks are checked by its headless runs.
     const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + std::string(MR_GAME) +
-                                "' --data-dir '" + folder.Path().string() + "' --seed 1 --frames 120 --screenshot '" +
+                                "' --data-dir '" + folder.Path().string() + "' --seed 1 --frames 180 --screenshot '" +
                                 shot.string() + "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log.txt");
-    EXPECT_NE(folder.Read("log.txt").find("window: 120 frames of 540x960"), std::string::npos) << folder.Read("log.txt");
+    EXPECT_NE(folder.Read("log.txt").find("window: 180 frames of 540x960"), std::string::npos) << folder.Read("log.txt");
 
     const Engine::PixelImage image = Engine::PixelImage::ReadFile(shot);
     ASSERT_EQ(image.width, kWidth);

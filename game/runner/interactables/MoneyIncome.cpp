@@ -1,6 +1,7 @@
 #include "game/runner/interactables/MoneyIncome.h"
 
 #include "game/data/local/PlayerData.h"
+#include "game/ui/screens/GameScreen.h"
 
 namespace Tarnel::RunnerGenerator {
 
@@ -10,7 +11,12 @@ void CreditInGameCoins(std::int32_t amount, const char* source) {
 }
 }  // namespace
 
-void CreateMoneyIncome(std::int32_t income, Engine::Transform&) { CreditInGameCoins(income, "MoneyIncome"); }
+void CreateMoneyIncome(std::int32_t income, Engine::Transform& constraint) {
+    if (auto* screen = UI::GameScreen::Instance())
+        screen->CreateMoneyIncome(income, constraint);
+    else
+        CreditInGameCoins(income, "MoneyIncome");
+}
 
 void PayMoneyPickUp(bool useIncomeMoneyUI, std::int32_t money, Engine::Transform& from) {
     if (useIncomeMoneyUI)

@@ -9,8 +9,8 @@ class Transform;
 namespace Tarnel::RunnerGenerator {
 
 // The money burst that money pick-ups and broken obstacles send from `constraint` to the screen.
-// The game screen owns the burst and credits the coins when its particles end; until that
-// screen is in the game the coins are credited to the level's in-game coins at once.
+// The game screen owns the burst and credits the coins when its particles end; without that
+// screen (a level run on its own) the coins are credited to the level's in-game coins at once.
 void CreateMoneyIncome(std::int32_t income, Engine::Transform& constraint);
 
 // What every money pick-up does once taken: the money burst, or the coins at once. Pick-ups do

@@ -1,0 +1,115 @@
+#include "game/ui/screens/GameScreen.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/data/Instantiate.h"
+#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/reflect/Registration.h"
+#include "game/core/utilities/Utilities.h"
+#include "game/data/local/PlayerData.h"
+#include "game/flow/game/GameManager.h"
+
+ENGINE_REGISTER_COMPONENT(Tarnel::UI::GameScreen)
+
+namespace Tarnel::UI {
+
+namespace {
+
+constexpr std::int32_t kDebugCoins = 10;
+constexpr const char* kDebugSource = "debug_console";
+
+void CreditInGameCoins(std::int32_t income) {
+    if (auto* playerData = Data::Local::PlayerData::Instance()) playerData->IncreaseInGameCoin(income, std::nullopt);
+}
+
+// Where a world point appears on the screen (pixels from the bottom-left) through the game's
+// camera; the screen's centre when there is no camera or the point is behind it.
+glm::vec2 ScreenPointOf(const glm::vec3& world) {
+    const Engine::Input& input = Engine::Runtime::Get().GetInput();
+    const glm::vec2 size = input.ScreenSize();
+    const auto* game = Managers::GameManager::Instance();
+    const Engine::Camera* camera = game ? game->m_MainCam.Get() : nullptr;
+    if (!camera || size.y <= 0.0f) return size * 0.5f;
+    const glm::vec4 clip = camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return size * 0.5f;
+    return {(clip.x / clip.w + 1.0f) * 0.5f * size.x, (clip.y / clip.w + 1.0f) * 0.5f * size.y};
+}
+
+}  // namespace
+
+void GameScreen::OnEnabled() {
+    LevelLoopScreen::OnEnabled();
+    m_increaseCoinClick.Subscribe(m_IncreaseCoinButton.Get(), [this] { OnClickIncreaseCoin(); });
+    m_decreaseCoinClick.Subscribe(m_DecreaseCoinButton.Get(), [this] { OnClickDecreaseCoin(); });
+    m_completeLevelClick.Subscribe(m_CompleteLevelButton.Get(), [this] { OnClickCompleteLevel(); });
+    m_failLevelClick.Subscribe(m_FailLevelButton.Get(), [this] { OnClickFailLevel(); });
+    m_finishLevelClick.Subscribe(m_FinishLevelButton.Get(), [this] { OnClickFinishLevel(); });
+}
+
+void GameScreen::OnDisabled() {
+    LevelLoopScreen::OnDisabled();
+    for (Core::UI::ButtonClick* click :
+         {&m_increaseCoinClick, &m_decreaseCoinClick, &m_completeLevelClick, &m_failLevelClick, &m_finishLevelClick})
+        click->Unsubscribe();
+}
+
+void GameScreen::OnHideEvent(const Managers::EventParams*) {
+    if (Engine::SceneObject* container = m_MoneyIncomeContainer.Get()) {
+        const std::vector<Engine::Transform*> labels = container->GetTransform().Children();
+        for (Engine::Transform* label : labels) container->GetWorld().Destroy(label->Owner());
+    }
+    Hide();
+}
+
+void GameScreen::CreateMoneyIncome(std::int32_t income, Engine::Transform& constraint) {
+    const Engine::ParticleEmitter* burst = m_MoneyParticle.Get();
+    if (!burst) {
+        CreditInGameCoins(income);
+        return;
+    }
+    Engine::SceneObject* container = m_MoneyParticleContainer.Get();
+    Engine::SceneObject* clone = Engine::Instantiate(burst->GetSceneObject(), container ? &container->GetTransform() : nullptr);
+    if (!clone) {
+        CreditInGameCoins(income);
+        return;
+    }
+    clone->GetTransform().SetPosition(glm::vec3(ScreenPointOf(constraint.Position()), 0.0f));
+    clone->SetActive(true);
+    if (auto* emitter = clone->GetComponent<Engine::ParticleEmitter>()) emitter->Play();
+    const Engine::Handle<Engine::SceneObject> flying(clone);
+    Core::Utilities::DelayedCall(burst->m_StartLifetime.m_Max, [income, flying] {
+        CreditInGameCoins(income);
+        if (Engine::SceneObject* done = flying.Get()) done->GetWorld().Destroy(*done);
+    });
+}
+
+void GameScreen::OnClickIncreaseCoin() {
+    if (auto* playerData = Data::Local::PlayerData::Instance()) playerData->IncreaseInGameCoin(kDebugCoins, kDebugSource);
+}
+
+void GameScreen::OnClickDecreaseCoin() {
+    if (auto* playerData = Data::Local::PlayerData::Instance()) playerData->DecreaseInGameCoin(kDebugCoins, kDebugSource);
+}
+
+void GameScreen::OnClickCompleteLevel() {
+    if (auto* game = Managers::GameManager::Instance()) {
+        game->FinishLevel();
+        game->CompleteLevel();
+    }
+}
+
+void GameScreen::OnClickFailLevel() {
+    if (auto* game = Managers::GameManager::Instance()) {
+        game->FinishLevel();
+        game->FailLevel();
+    }
+}
+
+void GameScreen::OnClickFinishLevel() {
+    if (auto* game = Managers::GameManager::Instance()) game->FinishLevel();
+}
+
+}  // namespace Tarnel::UI

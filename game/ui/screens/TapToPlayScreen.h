@@ -1,0 +1,44 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/handle/Handle.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/flow/events/EventNames.h"
+#include "game/ui/bars/LevelBar.h"
+#include "game/ui/core/ButtonClick.h"
+#include "game/ui/screens/LevelLoopScreen.h"
+
+namespace Tarnel::UI {
+
+// Before the first level of a run: the level label and the play button that lets the level
+// loop go on to play.
+class TapToPlayScreen : public LevelLoopScreen<TapToPlayScreen> {
+public:
+    Engine::Handle<Engine::SceneObject> m_SkinButton;  // hidden when a skin is unlocked
+    Engine::Handle<LevelBar> m_LevelBar;
+    Engine::Handle<Engine::Button> m_PlayButton;  // clicks OnClickPlayBtn
+
+    TapToPlayScreen()
+        : LevelLoopScreen(Managers::EventNames::kWaitTapToPlayStart, Managers::EventNames::kWaitTapToPlayEnd) {}
+
+    // Reports the tap and passes the wait-for-tap step, when that is the step the state runs.
+    void OnClickPlayBtn();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>), (m_SkinButton, m_LevelBar, m_PlayButton),
+                         (), ())
+
+protected:
+    void OnShowEvent(const Managers::EventParams* params) override;
+
+private:
+    void OnSkinIncrease(const Managers::EventParams*);
+
+    Core::UI::ButtonClick m_playClick;
+};
+
+}  // namespace Tarnel::UI

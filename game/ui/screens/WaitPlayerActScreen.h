@@ -1,0 +1,34 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/handle/Handle.h"
+#include "engine/ui/Button.h"
+#include "game/flow/events/EventNames.h"
+#include "game/ui/core/ButtonClick.h"
+#include "game/ui/screens/LevelLoopScreen.h"
+
+namespace Tarnel::UI {
+
+// Before every level's run: waits for the player to touch, so the run never starts under an
+// idle hand.
+class WaitPlayerActScreen : public LevelLoopScreen<WaitPlayerActScreen> {
+public:
+    Engine::Handle<Engine::Button> m_PlayButton;  // clicks OnClickPlayBtn
+
+    WaitPlayerActScreen()
+        : LevelLoopScreen(Managers::EventNames::kWaitPlayerActStart, Managers::EventNames::kWaitPlayerActEnd) {}
+
+    // Tells the game manager the player acted; the wait-for-player step consumes it.
+    void OnClickPlayBtn();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    BOOST_DESCRIBE_CLASS(WaitPlayerActScreen, (Core::UI::Screen<WaitPlayerActScreen>), (m_PlayButton), (), ())
+
+private:
+    Core::UI::ButtonClick m_playClick;
+};
+
+}  // namespace Tarnel::UI
