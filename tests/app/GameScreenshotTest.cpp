@@ -56,7 +56,7 @@ TEST(GameScreenshotTest, AShippedLevelShowsItsRoadRunnerAndInterface) {
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     for (const Spot& spot : {Spot{"the road in front of the camera", 135, 850, Sandy},
-                             Spot{"the runner", 270, 440, Blue},
+                             Spot{"the runner, above the weapon it carries", 270, 385, Blue},
                              Spot{"the grass beside the road", 20, 400, Grass},
                              Spot{"the sky", 270, 10, Sky},
                              Spot{"the level bar", 150, 100, BarNavy}}) {
