@@ -59,22 +59,10 @@ std::uint64_t Runtime::NextSeed() {
     return z ^ (z >> 31);
 }
 
-Runtime::QuitListenerId Runtime::SubscribeQuit(std::function<void()> listener) {
-    const QuitListenerId id = m_nextQuitListener++;
-    m_quitListeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void Runtime::UnsubscribeQuit(QuitListenerId id) {
-    std::erase_if(m_quitListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void Runtime::Quit() {
     if (m_hasQuit) return;
     m_hasQuit = true;
-    // A listener may unsubscribe while being told.
-    const auto listeners = m_quitListeners;
-    for (const auto& [id, listener] : listeners) listener();
+    m_quitting.Raise();
 }
 
 void Runtime::RunFrames(int count) {

@@ -3,11 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -15,6 +13,7 @@
 #include "engine/data/TemplateLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
+#include "engine/notify/Notification.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
@@ -71,11 +70,9 @@ public:
     void Frame(float realSeconds);
     void RunFrames(int count);
 
-    // The app is about to end (window closed, headless run done): each quit listener is told
-    // once, while every object still exists, so the game can save.
-    using QuitListenerId = std::size_t;
-    QuitListenerId SubscribeQuit(std::function<void()> listener);
-    void UnsubscribeQuit(QuitListenerId id);
+    // The app is about to end (window closed, headless run done): Quit raises Quitting once,
+    // while every object still exists, so the game can save.
+    Notification<>& Quitting() { return m_quitting; }
     void Quit();
     bool HasQuit() const { return m_hasQuit; }
 
@@ -97,8 +94,7 @@ private:
     std::unique_ptr<RenderBackend> m_render = std::make_unique<NullRenderBackend>();
     RenderSettings m_renderSettings;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
-    std::vector<std::pair<QuitListenerId, std::function<void()>>> m_quitListeners;
-    QuitListenerId m_nextQuitListener = 1;
+    Notification<> m_quitting;
     bool m_hasQuit = false;
 };
 

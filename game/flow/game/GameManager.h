@@ -8,6 +8,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/handle/Handle.h"
+#include "engine/notify/Notification.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "game/core/levelloop/State.h"
@@ -116,7 +117,7 @@ private:
     void Save();
 
     bool m_dataLoaded = false;  // nothing is saved before the save file was read
-    std::size_t m_quitListener = 0;
+    Engine::Notification<>::ListenerId m_quitListener = 0;
 };
 
 }  // namespace Tarnel::Managers
