@@ -31,7 +31,7 @@ public:
 
     virtual void ApplyData(bool isJackPot);
     // A run-time copy of the record's own kind (a damage record copies as a damage record), its
-    // fields copied, named "<name>(Clone)".
+    // fields copied, named "<name>(Clone)"; null, with the problem logged, for an unregistered kind.
     std::unique_ptr<BaseSlotData> Clone() const;
 
 protected:

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/AssetCopy.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
-#include "engine/reflect/FieldCopy.h"
 #include "game/core/utilities/TypeName.h"
 
 namespace Engine {
@@ -31,8 +31,9 @@ std::string GetPrettyValue(float _number);
 
 inline float GetPercent(float _count, float _totalCount) { return _count * 100.0f / _totalCount; }
 
-// A run-time copy of a data asset, its fields copied, named "<name>(Clone)". A null source is
-// logged and gives an asset of the type with its construction defaults.
+// A run-time copy of a data asset (of the source's own registered type, its fields copied), named
+// "<name>(Clone)". A null source is logged and gives an asset of the type with its construction
+// defaults; a source of an unregistered type is logged and gives null (Engine::CopyAsset).
 template <class T>
 std::unique_ptr<T> Clone(const T* _scriptableObject);
 // As Clone, keeping the source's name.
@@ -59,15 +60,12 @@ void Shuffle(std::vector<T>& ts) {
 namespace Detail {
 template <class T>
 std::unique_ptr<T> CopyAsset(const T* source, const char* suffix) {
-    auto copy = std::make_unique<T>();
     if (!source) {
         Engine::Log::Get().Error("[Utilities] The data asset to copy was null; a default " + FullTypeName<T>() +
                                  " is returned instead.");
-        return copy;
+        return std::make_unique<T>();
     }
-    Engine::Reflect::CopyFields(*source, *copy, nullptr);
-    copy->SetName(source->Name() + suffix);
-    return copy;
+    return Engine::CopyAsset(*source, source->Name() + suffix);
 }
 }  // namespace Detail
 

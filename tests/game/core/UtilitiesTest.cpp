@@ -9,6 +9,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/data/DataAsset.h"
+#include "engine/reflect/Registration.h"
 #include "game/core/data/PrettyValue.h"
 #include "game/core/utilities/Utilities.h"
 #include "support/TestWorld.h"
@@ -124,10 +125,26 @@ struct Tuning : Engine::DataAsset {
     BOOST_DESCRIBE_CLASS(Tuning, (Engine::DataAsset), (m_Speed, m_Levels), (), ())
 };
 
-TEST(AssetCopy, CloneAndSaveCopyTheFieldsAndNameTheCopy) {
-    Tuning source("Tuning");
-    source.m_Speed = 12.0f;
-    source.m_Levels = {1, 2};
+// Content picks the kind; code may hold it as the base.
+struct BossTuning : Tuning {
+    using Tuning::Tuning;
+    int m_Phases = 1;
+    BOOST_DESCRIBE_CLASS(BossTuning, (Tuning), (m_Phases), (), ())
+};
+
+struct Unlisted : Engine::DataAsset {
+    using Engine::DataAsset::DataAsset;
+};
+
+ENGINE_REGISTER_ASSET(Tuning)
+ENGINE_REGISTER_ASSET(BossTuning)
+
+TEST(AssetCopy, CloneAndSaveCopyTheFieldsOfTheSourcesOwnKindAndNameTheCopy) {
+    BossTuning boss("Tuning");
+    boss.m_Speed = 12.0f;
+    boss.m_Levels = {1, 2};
+    boss.m_Phases = 3;
+    const Tuning& source = boss;
     auto clone = Utilities::Clone(&source);
     auto saved = Utilities::Save(&source);
     EXPECT_EQ(clone->Name(), "Tuning(Clone)");
@@ -135,9 +152,19 @@ TEST(AssetCopy, CloneAndSaveCopyTheFieldsAndNameTheCopy) {
     for (const Tuning* copy : {clone.get(), saved.get()}) {
         EXPECT_EQ(copy->m_Speed, 12.0f);
         EXPECT_EQ(copy->m_Levels, (std::vector<int>{1, 2}));
+        const auto* kind = dynamic_cast<const BossTuning*>(copy);
+        ASSERT_NE(kind, nullptr) << "a copy made through the base keeps the source's kind";
+        EXPECT_EQ(kind->m_Phases, 3);
     }
-    source.m_Levels.push_back(3);  // a copy, not a view
+    boss.m_Levels.push_back(3);  // a copy, not a view
     EXPECT_EQ(clone->m_Levels.size(), 2u);
+}
+
+TEST(AssetCopy, AnUnregisteredKindIsLoggedAndGivesNull) {
+    Testing::TestWorld world;
+    Unlisted source("Odd");
+    EXPECT_EQ(Utilities::Clone(&source), nullptr);
+    EXPECT_TRUE(world.Logged("the asset 'Odd'"));
 }
 
 TEST(AssetCopy, ANullSourceIsLoggedAndGivesDefaults) {
