@@ -1,0 +1,62 @@
+// One whole shipped level played headless by the autoplay bot at a fixed 1/60 s, from the boot
+// of a fresh game to the frame its level index moves on: the boot and level loading, the tap to
+// play, the mud, the run and the result screen. "x real time" is game seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/autoplay/AutoplayBot.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/sdk/SdkSettings.h"
+#include "game/core/singleton/AssetFolder.h"
+#include "game/flow/game/GameManager.h"
+
+namespace {
+
+using Tarnel::Managers::GameManager;
+
+// A level the bot cannot finish would otherwise run for ever.
+constexpr int kMostFrames = 60 * 60 * 10;
+
+void BM_AutoplayWholeLevel(benchmark::State& state) {
+    const auto dataFolder =
+        std::filesystem::temp_directory_path() / ("mr_bench_autoplay_" + std::to_string(::getpid()));
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dataFolder);
+        Engine::DataFolder::Get().SetOverride(dataFolder);
+        Engine::Runtime runtime(Engine::RuntimeOptions{1.0f / 60.0f, 1, MR_CONTENT_DIR});
+        runtime.GetSdk().Configure(Engine::SdkSettings{}, dataFolder);
+        runtime.GetInput().AddSource(
+            std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput()));
+        Tarnel::Core::Utilities::AssetFolder::LoadAll();
+
+        const auto start = std::chrono::steady_clock::now();
+        runtime.GetScenes().Load("LoaderScene");
+        int frame = 0;
+        const auto levelDone = [] {
+            return GameManager::Instance() && GameManager::Instance()->m_State == GameManager::State::NextLevel;
+        };
+        for (; frame < kMostFrames && !levelDone(); ++frame) runtime.Frame();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(wall.count());
+        if (frame == kMostFrames) state.SkipWithError("the bot did not finish the level");
+        gameSeconds += runtime.GetTime().RealTime();
+        wallSeconds += wall.count();
+        frames += frame;
+        runtime.Quit();
+    }
+    std::filesystem::remove_all(dataFolder);
+    state.counters["x real time"] = gameSeconds / wallSeconds;
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["us per frame"] = 1e6 * wallSeconds / frames;
+}
+BENCHMARK(BM_AutoplayWholeLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
