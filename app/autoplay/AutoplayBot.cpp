@@ -25,10 +25,10 @@ constexpr float kMostPixelsPerFrame = 60.0f;
 constexpr float kSteerHeight = 0.2f;
 constexpr float kEdgeMargin = 0.05f;
 // A button is tapped once its screen has been still this long; the finger stays down a few
-// frames; the same button is not tapped again this soon.
+// frames; while the tapped button stays on the screen it is tapped again only after this long.
 constexpr double kSettleSeconds = 0.3;
 constexpr int kTapHoldFrames = 3;
-constexpr double kRetapSeconds = 1.0;
+constexpr double kRetapSeconds = 3.0;
 
 }  // namespace
 
@@ -91,6 +91,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         return;
     }
     const auto button = ScreenButtons::Showing(m_world);
+    if (!button || button->name != m_lastTapped) m_lastTapped.clear();
     if (!button) {
         m_seen.clear();
         return;
@@ -102,7 +103,8 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         return;
     }
     if (realTime - m_seenSince < kSettleSeconds) return;
-    if (button->name == m_lastTapped && realTime - m_lastTapTime < kRetapSeconds) return;
+    // A tapped button's screen takes a while to go; only a tap that did nothing is repeated.
+    if (!m_lastTapped.empty() && realTime - m_lastTapTime < kRetapSeconds) return;
     m_position = button->centre;
     out.push_back(Engine::InputEvent::Down(kFinger, m_position));
     m_touching = true;

@@ -43,7 +43,7 @@ private:
     std::optional<double> m_settledSince;
     // Tapping: the button pressed and the frames left before lifting; the button in view and
     // since when, so a tap waits for a screen to settle; the last tap, so it is not repeated
-    // while the screen goes away.
+    // while its screen goes away (cleared once that button is gone).
     std::string m_pressing;
     int m_holdFrames = 0;
     std::string m_seen;

@@ -6,6 +6,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "game/flow/level/LevelManager.h"
 #include "game/obstacles/gates/BonusGate.h"
 #include "game/obstacles/gates/Gate.h"
 #include "game/obstacles/gates/IncrementalGate.h"
@@ -149,7 +150,7 @@ std::optional<SteeringGoal::Candidate> SteeringGoal::PickUpAhead(const TrackFram
 }
 
 std::optional<SteeringGoal::Aim> SteeringGoal::Read(const Engine::World& world) {
-    Runner* runner = world.FindFirst<Runner>();
+    Runner* runner = Tarnel::Managers::LevelManager::LevelRunner();
     if (!runner) {
         m_runner = nullptr;
         return std::nullopt;
