@@ -1,0 +1,112 @@
+// The autoplay bot steering a runner built from the shipped templates: only its finger reaches
+// the game, and the runner ends up where a player would have taken it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/AutoplayBot.h"
+#include "engine/data/Instantiate.h"
+#include "engine/spline/Spline.h"
+#include "game/flow/events/EventManager.h"
+#include "game/flow/game/GameManager.h"
+#include "game/flow/level/LevelManager.h"
+#include "game/incremental/IncrementalManager.h"
+#include "game/obstacles/gates/IncrementalGate.h"
+#include "game/runner/Runner.h"
+#include "game/weapons/WeaponController2.h"
+#include "game/weapons/cleaning/DirtyWeapon.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Tarnel::RunnerGenerator::IncrementalGate;
+using Tarnel::RunnerGenerator::Runner;
+
+// The managers gameplay reads, the shipped runner on a straight track, the game playing, and the
+// bot as the only input.
+class AutoplayBotTest : public ::testing::Test {
+protected:
+    AutoplayBotTest() : world(MR_CONTENT_DIR, 1.0f / 60.0f) {
+        EXPECT_TRUE(world.Runtime().GetAssets().LoadFolder("Programming/Assets"));
+        auto& game = world.Create("GameManager").AddComponent<Tarnel::Managers::GameManager>();
+        game.SetEnabled(false);  // only its state is wanted
+        game.m_State = Tarnel::Managers::GameManager::State::Playing;
+        world.Create("EventManager").AddComponent<Tarnel::Managers::EventManager>();
+        world.Create("IncrementalManager").AddComponent<Tarnel::IncrementalIdle::IncrementalManager>();
+        auto& track = world.Create("Track").AddComponent<Engine::Spline>();
+        track.m_Points = {{0, 0, 0}, {0, 0, 200}};
+        runner = Engine::Instantiate(Engine::TemplateRef{"Runner/Runner"})->GetComponent<Runner>();
+        runner->m_SplineController->m_Spline = &track;
+        world.Create("LevelManager").AddComponent<Tarnel::Managers::LevelManager>().m_Runner = runner;
+        world.Runtime().GetInput().AddSource(
+            std::make_shared<MudRunner::Autoplay::AutoplayBot>(world.World(), world.Runtime().GetInput()));
+    }
+
+    template <class T>
+    T& Place(const std::string& templateName, glm::vec3 position) {
+        Engine::SceneObject* object = Engine::Instantiate(Engine::TemplateRef{templateName});
+        object->GetTransform().SetPosition(position);
+        return *object->GetComponent<T>();
+    }
+    // Runs until the runner is `distance` along the track, at most a minute.
+    void RunTo(float distance) {
+        for (int frame = 0; frame < 3600 && runner->GetTransform().Position().z < distance; ++frame) world.Frames(1);
+    }
+
+    Testing::TestWorld world;
+    Runner* runner = nullptr;
+};
+
+struct GateCase {
+    const char* left;
+    const char* right;
+    float damage;  // the runner's damage before the gates
+    bool takesLeft;
+};
+
+TEST_F(AutoplayBotTest, TakesTheGateOfAPairThatDoesMostForTheStatisticItChanges) {
+    const GateCase cases[] = {
+        {"SD_Damage_Add2", "SD_Damage_Sub3", 1.0f, true},  // plus beats minus, whichever side
+        {"SD_Damage_Sub3", "SD_Damage_Add2", 1.0f, false},
+        {"SD_Damage_Add2", "SD_Damage_Mul2", 1.0f, true},  // 1 + 2 beats 1 x 2
+        {"SD_Damage_Add2", "SD_Damage_Mul2", 5.0f, false},  // 5 x 2 beats 5 + 2
+    };
+    float z = 10.0f;
+    std::vector<std::pair<IncrementalGate*, IncrementalGate*>> pairs;
+    for (const GateCase& c : cases) {
+        auto& left = Place<IncrementalGate>("Gates/IncrementalGate", {-1.6f, 0.0f, z});
+        auto& right = Place<IncrementalGate>("Gates/IncrementalGate", {1.6f, 0.0f, z});
+        left.m_SlotData = world.Runtime().GetAssets().Find<BaseSlotData>(c.left);
+        right.m_SlotData = world.Runtime().GetAssets().Find<BaseSlotData>(c.right);
+        left.m_RelatedGates = {&right};
+        right.m_RelatedGates = {&left};
+        pairs.emplace_back(&left, &right);
+        z += 12.0f;
+    }
+    world.Frames(1);
+    runner->m_State = Runner::State::Runner;  // the running phase, at the mud's pace
+    runner->StartMove();
+
+    float gateZ = 10.0f;
+    for (std::size_t i = 0; i < std::size(cases); ++i, gateZ += 12.0f) {
+        runner->m_WeaponController2->m_ShootData.m_Damage = cases[i].damage;
+        RunTo(gateZ + 2.0f);
+        const auto [left, right] = pairs[i];
+        EXPECT_EQ(left->m_isInteracted, cases[i].takesLeft) << cases[i].left << " | " << cases[i].right;
+        EXPECT_EQ(right->m_isInteracted, !cases[i].takesLeft) << cases[i].left << " | " << cases[i].right;
+    }
+}
+
+TEST_F(AutoplayBotTest, WashesTheDirtyWeaponsOffTheRunnersLineInTheMud) {
+    auto& left = Place<DirtyWeapon>("Cleaning/DirtyWeapon_Pistol", {-1.8f, 0.0f, 8.0f});
+    auto& right = Place<DirtyWeapon>("Cleaning/DirtyWeapon_Uzi", {1.8f, 0.0f, 16.0f});
+    world.Frames(1);
+    runner->StartMove();
+    RunTo(22.0f);
+    EXPECT_TRUE(left.m_isFullCleared);
+    EXPECT_TRUE(right.m_isFullCleared);
+}
+
+}  // namespace
