@@ -96,16 +96,17 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         m_seen.clear();
         return;
     }
-    if (button->name != m_seen || button->centre != m_seenCentre) {
+    // Screens slide and grow in: a button is still once its rectangle stops changing.
+    if (button->name != m_seen || button->rect != m_seenRect) {
         m_seen = button->name;
-        m_seenCentre = button->centre;
+        m_seenRect = button->rect;
         m_seenSince = realTime;
         return;
     }
-    if (realTime - m_seenSince < kSettleSeconds) return;
+    if (realTime - m_seenSince < kSettleSeconds || !ScreenButtons::OnTop(m_world, *button)) return;
     // A tapped button's screen takes a while to go; only a tap that did nothing is repeated.
     if (!m_lastTapped.empty() && realTime - m_lastTapTime < kRetapSeconds) return;
-    m_position = button->centre;
+    m_position = button->rect.Center();
     out.push_back(Engine::InputEvent::Down(kFinger, m_position));
     m_touching = true;
     m_pressing = button->name;

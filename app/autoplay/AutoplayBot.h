@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/autoplay/SteeringGoal.h"
+#include "engine/ui/Rect.h"
 #include "engine/input/InputSource.h"
 
 namespace Engine {
@@ -47,7 +48,7 @@ private:
     std::string m_pressing;
     int m_holdFrames = 0;
     std::string m_seen;
-    glm::vec2 m_seenCentre{0.0f};
+    Engine::Rect m_seenRect;
     double m_seenSince = 0.0;
     std::string m_lastTapped;
     double m_lastTapTime = 0.0;

@@ -5,7 +5,9 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace MudRunner::Autoplay {
 
@@ -17,9 +19,16 @@ std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World&
         if (!rect) continue;
         const Engine::Rect onScreen = rect->LaidOutScreenRect();
         if (onScreen.Size().x <= 0.0f || onScreen.Size().y <= 0.0f) continue;
-        return Button{object->Name(), onScreen.Center()};
+        return Button{object->Name(), onScreen, object.get()};
     }
     return std::nullopt;
+}
+
+bool ScreenButtons::OnTop(const Engine::World& world, const Button& button) {
+    const Engine::Graphic* hit = Engine::UiRaycaster::Raycast(world, button.rect.Center());
+    for (const Engine::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+        if (&t->Owner() == button.object) return true;
+    return false;
 }
 
 }  // namespace MudRunner::Autoplay

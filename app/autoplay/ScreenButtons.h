@@ -1,12 +1,14 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/ui/Rect.h"
+
 namespace Engine {
+class SceneObject;
 class World;
-}
+}  // namespace Engine
 
 namespace MudRunner::Autoplay {
 
@@ -20,11 +22,15 @@ public:
 
     struct Button {
         std::string name;
-        glm::vec2 centre{0.0f};  // screen pixels, origin bottom-left
+        Engine::Rect rect;  // screen pixels, origin bottom-left
+        const Engine::SceneObject* object = nullptr;
     };
 
     // The first of these buttons that is active in hierarchy and has a rectangle on the screen.
     static std::optional<Button> Showing(const Engine::World& world);
+    // Whether a finger on the button's centre would reach it, and not something drawn over it (a
+    // screen still fading out), as the pointer routing would find it.
+    static bool OnTop(const Engine::World& world, const Button& button);
 };
 
 }  // namespace MudRunner::Autoplay
