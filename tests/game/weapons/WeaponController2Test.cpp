@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <vector>
 
@@ -196,7 +197,9 @@ TEST_F(WeaponControllerTest, AMissingMuzzlePointIsLoggedAndTheOtherBulletsFire) 
     controller->WeaponAdd(gun);
     controller->m_ShootData.SetSpread(3);
     controller->Shoot();
-    EXPECT_TRUE(world.World().Logged("Spread Point Not Found"));
+    // Exactly that line, once: one point of the three is missing.
+    const auto& lines = world.World().LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "error: Spread Point Not Found"), 1);
     EXPECT_EQ(Bullets(), 2u);
     // A volley of spread 1 takes its point from the first entry.
     controller->m_ShootData.SetSpread(1);
