@@ -80,9 +80,10 @@ TEST_P(GameScreenshotTest, ShowsWhatThePlayerShouldSee) {
 INSTANTIATE_TEST_SUITE_P(
     ShippedLevels, GameScreenshotTest,
     testing::Values(
-        // Just after the loading screen (which covers everything until about frame 140): the
-        // runner at the start of the mud pit, seen from behind, with the level bar at the top.
-        Shot{"Level_4", 3, 180, false,
+        // Two seconds after the loading screen (which covers everything until about frame 140)
+        // and the bot's tap to play: the runner in the mud pit, seen from behind, with the level
+        // bar at the top.
+        Shot{"Level_4", 3, 300, true,
              {{"the mud in front of the camera", 135, 850, Mud},
               {"the runner, above the weapon it carries", 270, 385, Blue},
               {"the grass beside the track", 20, 400, Grass},

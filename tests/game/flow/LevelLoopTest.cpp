@@ -11,7 +11,6 @@
 #include "game/core/singleton/AssetFolder.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
-#include "game/debug/AutoCompleteLevels.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/game/GameManager.h"
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"
@@ -37,12 +36,10 @@ struct LoopJournal {
     }
 };
 
-// The shipped boot scene, states and data in a headless world with a fresh data folder, the
-// stand-in player switched off so that each test plays the buttons itself.
+// The shipped boot scene, states and data in a headless world with a fresh data folder; each test
+// plays the buttons itself.
 class LevelLoopTest : public ::testing::Test {
 protected:
-    explicit LevelLoopTest(bool standIn = false) : m_standIn(standIn) {}
-
     void SetUp() override {
         Engine::DataFolder::Get().SetOverride(folder.Path());
         world.Runtime().GetSdk().SetEventSink(reports);
@@ -52,7 +49,6 @@ protected:
     void Boot() {
         Tarnel::Core::Utilities::AssetFolder::LoadAll();
         Testing::LoadScene(world, "LoaderScene");
-        world.World().FindFirst<Tarnel::Debug::AutoCompleteLevels>()->m_IsActive = m_standIn;
         for (const auto& state : Tarnel::LevelLoop::LevelLoopStateDB::Instance()->m_Items)
             for (const char* suffix : {"Start", "End"}) Listen(state->Name() + suffix);
     }
@@ -109,7 +105,6 @@ protected:
     std::shared_ptr<Engine::RecordingEventSink> reports = std::make_shared<Engine::RecordingEventSink>();
     LoopJournal journal;
     std::vector<std::unique_ptr<Hearer>> listeners;
-    bool m_standIn;
 };
 
 TEST_F(LevelLoopTest, AFreshRunAsksForTheTapOnceAndAdvancesTheLevel) {
@@ -217,22 +212,6 @@ TEST_F(LevelLoopTest, ThePlayerDataIsSavedPeriodicallyAndAtQuitButNeverBeforeItW
     GameManager::m_CurrentLevelIndex() = 4;
     world.Runtime().Quit();
     EXPECT_NE(folder.Read("data.json").find(R"("m_CurrentLevelIndex":4)"), std::string::npos);
-}
-
-class StandInTest : public LevelLoopTest {
-protected:
-    StandInTest() : LevelLoopTest(true) {}
-};
-
-TEST_F(StandInTest, CompletesLevelAfterLevelOnItsOwn) {
-    Boot();
-    // The shipped levels end at their level-end volume (under a minute of play); the stand-in's timer is the
-    // safety net behind it.
-    const int perLevel = static_cast<int>(60.0f / 0.02f);
-    for (int i = 0; i < 3 * perLevel && GameManager::m_CurrentLevelIndex() < 3; ++i) world.Frames(1);
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 3);
-    EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Completed", "Level_2_Started",
-                                                         "Level_2_Completed", "Level_3_Started", "Level_3_Completed"}));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/platform/DataFolder.h"
 #include "game/core/singleton/AssetFolder.h"
 #include "game/data/remote/RemoteVariables.h"
-#include "game/debug/AutoCompleteLevels.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
@@ -53,7 +52,6 @@ TEST_P(LevelSceneCheck, StopsTheLoopNamingTheSceneAndWhatIsMissing) {
     remote.m_LevelOrderData.m_LevelList = {c.name};
     remote.m_Parameters.m_StartLoopLevel = 1;
     Testing::LoadScene(world, "LoaderScene");
-    world.World().FindFirst<Tarnel::Debug::AutoCompleteLevels>()->m_IsActive = false;
     SetupEndCounter setupEnds;
     Tarnel::Managers::EventManager::StartListening(
         Tarnel::Managers::EventNames::kLevelSetupEnd, Tarnel::Managers::EventListener::Bind(setupEnds, &SetupEndCounter::Heard));

@@ -1,5 +1,5 @@
 // The shipped interface driven the way a player drives it: fingers go through the engine's input
-// to the pointer input, which clicks the screens' buttons, with the stand-in player switched off.
+// to the pointer input, which clicks the screens' buttons.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/singleton/AssetFolder.h"
-#include "game/debug/AutoCompleteLevels.h"
 #include "game/flow/game/GameManager.h"
 #include "game/ui/bars/LevelBar.h"
 #include "game/ui/screens/CompletedScreen.h"
@@ -42,7 +41,6 @@ protected:
         world.Runtime().GetSdk().SetEventSink(reports);
         Tarnel::Core::Utilities::AssetFolder::LoadAll();
         Testing::LoadScene(world, "LoaderScene");
-        world.World().FindFirst<Tarnel::Debug::AutoCompleteLevels>()->m_IsActive = false;
     }
     void TearDown() override { Engine::DataFolder::Get().SetOverride({}); }
 
