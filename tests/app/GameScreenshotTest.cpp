@@ -85,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         // bar at the top.
         Shot{"Level_4", 3, 300, true,
              {{"the mud in front of the camera", 135, 850, Mud},
-              {"the runner, above the weapon it carries", 270, 385, Blue},
+              {"the runner, above the weapon it carries", 270, 505, Blue},
               {"the grass beside the track", 20, 400, Grass},
               {"the sky", 270, 10, Sky},
               {"the level bar", 150, 100, BarNavy}}},
         // Out of the mud and running: the road under the camera, the runner ahead on it.
         Shot{"Level_1", 0, 1300, true,
              {{"the road in front of the camera", 135, 850, Asphalt},
-              {"the runner", 270, 420, Blue},
-              {"the grass beside the road", 20, 300, Grass}}}),
+              {"the runner", 270, 570, Blue},
+              {"the grass beside the road", 20, 500, Grass}}}),
     [](const testing::TestParamInfo<Shot>& param) { return std::string(param.param.level); });
 
 }  // namespace
