@@ -37,7 +37,7 @@ void ScreenSetup::Prepare(Engine::Component& screen, Engine::Handle<Engine::Came
     if (Engine::SceneObject* tagged = runtime.GetWorld().FindWithTag(kUICameraTag))
         uiCamera = tagged->GetComponent<Engine::Camera>();
     if (uiCamera) {
-        canvas = screen.GetSceneObject().GetComponentInChildren<Engine::Canvas>();
+        canvas = screen.GetSceneObject().GetComponentInChildren<Engine::Canvas>(true);
         if (Engine::Canvas* found = canvas.Get()) found->m_WorldCamera = uiCamera;
     }
 
