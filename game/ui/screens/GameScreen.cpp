@@ -11,6 +11,7 @@
 #include "game/core/utilities/Utilities.h"
 #include "game/data/local/PlayerData.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/screens/LevelNumber.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::GameScreen)
 
@@ -54,6 +55,11 @@ void GameScreen::OnDisabled() {
     for (Core::UI::ButtonClick* click :
          {&m_increaseCoinClick, &m_decreaseCoinClick, &m_completeLevelClick, &m_failLevelClick, &m_finishLevelClick})
         click->Unsubscribe();
+}
+
+void GameScreen::OnShowEvent(const Managers::EventParams*) {
+    if (StageBar* bar = m_StageBar.Get()) bar->Setup(LevelNumber::Current());
+    Show();
 }
 
 void GameScreen::OnHideEvent(const Managers::EventParams*) {

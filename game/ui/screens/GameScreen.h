@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/flow/events/EventNames.h"
 #include "game/ui/bars/CurrencyBar.h"
+#include "game/ui/bars/StageBar.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
@@ -26,6 +27,7 @@ public:
     Engine::Handle<CurrencyBar> m_CurrencyBar;
     Engine::Handle<Engine::ParticleEmitter> m_MoneyParticle;  // a switched-off burst, copied for each income
     Engine::Handle<Engine::SceneObject> m_MoneyParticleContainer;
+    Engine::Handle<StageBar> m_StageBar;
     // The debug console's buttons, when the layout has them.
     Engine::Handle<Engine::Button> m_IncreaseCoinButton;
     Engine::Handle<Engine::Button> m_DecreaseCoinButton;
@@ -50,12 +52,13 @@ public:
     void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(GameScreen, (Core::UI::Screen<GameScreen>),
-                         (m_MoneyIncomeContainer, m_CurrencyBar, m_MoneyParticle, m_MoneyParticleContainer,
+                         (m_MoneyIncomeContainer, m_CurrencyBar, m_MoneyParticle, m_MoneyParticleContainer, m_StageBar,
                           m_IncreaseCoinButton, m_DecreaseCoinButton, m_CompleteLevelButton, m_FailLevelButton,
                           m_FinishLevelButton),
                          (), ())
 
 protected:
+    void OnShowEvent(const Managers::EventParams* params) override;
     void OnHideEvent(const Managers::EventParams* params) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"
 #include "game/flow/levelloop/StateLookup.h"
 #include "game/flow/levelloop/StateNames.h"
+#include "game/ui/screens/LevelNumber.h"
 #include "game/ui/screens/UiAnalytics.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::TapToPlayScreen)
@@ -30,6 +31,10 @@ void TapToPlayScreen::OnShowEvent(const Managers::EventParams*) {
     const auto* remote = Data::Remote::RemoteVariables::Instance();
     const bool stageBar = remote && remote->m_Parameters.m_LevelProgressBar;
     if (LevelBar* levelBar = m_LevelBar.Get()) levelBar->GetSceneObject().SetActive(!stageBar);
+    if (StageBar* bar = m_StageBar.Get()) {
+        bar->GetSceneObject().SetActive(stageBar);
+        bar->Setup(LevelNumber::Current());
+    }
 }
 
 void TapToPlayScreen::OnClickPlayBtn() {

@@ -7,16 +7,18 @@
 #include "engine/ui/Button.h"
 #include "game/flow/events/EventNames.h"
 #include "game/ui/bars/LevelBar.h"
+#include "game/ui/bars/StageBar.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
 namespace Tarnel::UI {
 
-// Before the first level of a run: the level label and the play button that lets the level
-// loop go on to play.
+// Before the first level of a run: the level label (or the stage bar) and the play button that
+// lets the level loop go on to play.
 class TapToPlayScreen : public LevelLoopScreen<TapToPlayScreen> {
 public:
     Engine::Handle<Engine::SceneObject> m_SkinButton;  // hidden when a skin is unlocked
+    Engine::Handle<StageBar> m_StageBar;                // shown instead of the level bar when the remote tuning asks
     Engine::Handle<LevelBar> m_LevelBar;
     Engine::Handle<Engine::Button> m_PlayButton;  // clicks OnClickPlayBtn
 
@@ -29,7 +31,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>), (m_SkinButton, m_LevelBar, m_PlayButton),
+    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>), (m_SkinButton, m_StageBar, m_LevelBar, m_PlayButton),
                          (), ())
 
 protected:
