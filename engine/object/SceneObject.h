@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 
@@ -49,14 +50,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -90,7 +91,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (Transform* child : m_transform.Children()) child->Owner().CollectInChildren(out, includeInactive);
     }
     Component& Attach(std::unique_ptr<Component> component);
