@@ -15,6 +15,7 @@
 #include "game/flow/game/GameManager.h"
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"
 #include "game/flow/levelloop/LevelLoopStateDB.h"
+#include "support/GameStateSteps.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -57,14 +58,7 @@ protected:
         EventManager::StartListening(name, EventListener::Bind(*listeners.back(), &Hearer::Heard));
     }
     GameManager& Game() { return *GameManager::Instance(); }
-    // Runs frames until the game is in that state (at most `limit` frames).
-    bool RunUntil(GameState state, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (GameManager::Instance() && Game().m_State == state) return true;
-            world.Frames(1);
-        }
-        return false;
-    }
+    bool RunUntil(GameState state, int limit = 600) { return Testing::RunUntilGameState(world, state, limit); }
     void Tap() {
         auto* state = Tarnel::LevelLoop::LevelLoopStateDB::Instance()->GetItem("WaitTapToPlay");
         dynamic_cast<Tarnel::LevelLoop::ActionWaitTapToPlay&>(*state->m_Action).m_IsTapToPlayPassed = true;

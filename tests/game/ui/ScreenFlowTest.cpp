@@ -24,6 +24,7 @@
 #include "game/ui/screens/SplashScreen.h"
 #include "game/ui/screens/TapToPlayScreen.h"
 #include "game/ui/screens/WaitPlayerActScreen.h"
+#include "support/GameStateSteps.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -45,13 +46,7 @@ protected:
     void TearDown() override { Engine::DataFolder::Get().SetOverride({}); }
 
     GameManager& Game() { return *GameManager::Instance(); }
-    bool RunUntil(GameState state, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
-            if (GameManager::Instance() && Game().m_State == state) return true;
-            world.Frames(1);
-        }
-        return false;
-    }
+    bool RunUntil(GameState state, int limit = 600) { return Testing::RunUntilGameState(world, state, limit); }
     // The one active button of that name, as the player sees it.
     Engine::Button* VisibleButton(const std::string& name) {
         Engine::Button* found = nullptr;
