@@ -1,0 +1,17 @@
+# level_reports(FILE OUT): the publisher's level reports in an analytics file, in order, as a
+# list of "event:level" (level_started, level_completed, level_failed).
+function(level_reports file out)
+  file(STRINGS "${file}" lines)
+  set(seen "")
+  foreach(line IN LISTS lines)
+    string(JSON service GET "${line}" service)
+    if(service STREQUAL "publisher")
+      string(JSON event GET "${line}" event)
+      if(event MATCHES "^level_(started|completed|failed)$")
+        string(JSON level GET "${line}" level)
+        list(APPEND seen "${event}:${level}")
+      endif()
+    endif()
+  endforeach()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
