@@ -44,6 +44,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent, Scene* sce
 }
 
 void World::Awaken(SceneObject& root) {
+    ForgetFinds();
     std::vector<SceneObject*> stack{&root};
     while (!stack.empty()) {
         SceneObject* object = stack.back();
@@ -55,6 +56,7 @@ void World::Awaken(SceneObject& root) {
 }
 
 void World::OnBecameActive(SceneObject& object) {
+    ForgetFinds();
     // Components added by these hooks wake through OnComponentAdded, so walk by index.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
@@ -71,6 +73,7 @@ void World::OnBecameActive(SceneObject& object) {
 }
 
 void World::OnBecameInactive(SceneObject& object) {
+    ForgetFinds();
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
         m_routines.StopAllOwnedBy(component);
@@ -82,6 +85,7 @@ void World::OnBecameInactive(SceneObject& object) {
 }
 
 void World::OnComponentAdded(Component& component) {
+    ForgetFinds();
     SceneObject& object = *component.m_owner;
     if (!object.m_activeInHierarchy) return;
     component.m_created = true;
@@ -146,7 +150,10 @@ void World::RunAfterFrameHooks() {
 }
 
 void World::Destroy(Object& target, float delay) {
-    if (auto* object = dynamic_cast<SceneObject*>(&target); object && delay <= 0.0f) object->m_destroyPending = true;
+    if (auto* object = dynamic_cast<SceneObject*>(&target); object && delay <= 0.0f) {
+        object->m_destroyPending = true;
+        ForgetFinds();
+    }
     m_pendingDestroys.push_back({Handle<Object>(target), m_time.GameTime() + std::max(0.0f, delay)});
 }
 
@@ -189,6 +196,7 @@ void World::TearDown(SceneObject& object) {
 }
 
 void World::DestroyNow(SceneObject& root) {
+    ForgetFinds();
     TearDown(root);
     root.m_transform.SetParent(nullptr, false);
     std::vector<SceneObject*> doomed{&root};
@@ -200,6 +208,7 @@ void World::DestroyNow(SceneObject& root) {
 }
 
 void World::DestroyComponentNow(Component& component) {
+    ForgetFinds();
     m_routines.StopAllOwnedBy(component);
     if (component.m_enabledHookRan) {
         component.m_enabledHookRan = false;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/handle/Handle.h"
@@ -61,11 +64,20 @@ public:
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        std::vector<T*> out;
-        for (const auto& object : m_objects) {
-            if (!Findable(*object, includeInactive)) continue;
-            for (T* found : object->GetComponents<T>()) out.push_back(found);
+        const FindKey key{std::type_index(typeid(T)), includeInactive};
+        auto cached = m_finds.find(key);
+        if (cached == m_finds.end()) {
+            std::vector<void*> found;
+            for (const auto& object : m_objects) {
+                if (!Findable(*object, includeInactive)) continue;
+                for (const auto& component : object->Components())
+                    if (T* t = ComponentCast<T>(component.get())) found.push_back(t);
+            }
+            cached = m_finds.emplace(key, std::move(found)).first;
         }
+        std::vector<T*> out;
+        out.reserve(cached->second.size());
+        for (void* found : cached->second) out.push_back(static_cast<T*>(found));
         return out;
     }
     SceneObject* FindByName(const std::string& name) const;
@@ -88,6 +100,10 @@ private:
         Handle<Object> target;
         double dueAt;
     };
+    // Cameras, virtual cameras and renderers are searched by type every frame, while the set of
+    // findable components changes only now and then: each search's answer is kept until it does.
+    using FindKey = std::pair<std::type_index, bool>;  // the type, and whether inactive objects count
+    void ForgetFinds() { m_finds.clear(); }
     static bool Findable(const SceneObject& object, bool includeInactive) {
         return object.m_awake && !object.m_destroyPending && (includeInactive || object.m_activeInHierarchy);
     }
@@ -101,6 +117,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<PendingDestroy> m_pendingDestroys;
     Scene* m_defaultScene = nullptr;
+    mutable std::map<FindKey, std::vector<void*>> m_finds;  // the T* found, as void*
 };
 
 }  // namespace Engine

@@ -151,4 +151,39 @@ TEST(Find, FindsActiveComponentsUnlessAskedForInactiveOnes) {
     EXPECT_EQ(world.World().FindByName("hidden"), nullptr);
 }
 
+// Searches by type are remembered between frames; every change to what is findable must show in
+// the next answer, in the world's order.
+TEST(Find, FindAllFollowsEveryChangeToWhatIsFindable) {
+    Testing::TestWorld world;
+    struct Marker : Component {};
+    const auto found = [&](bool includeInactive = false) { return world.World().FindAll<Marker>(includeInactive); };
+    SceneObject& first = world.Create("first");
+    Marker& a = first.AddComponent<Marker>();
+    EXPECT_EQ(found(), std::vector<Marker*>{&a});
+    Marker& b = first.AddComponent<Marker>();
+    EXPECT_EQ(found(), (std::vector<Marker*>{&a, &b}));
+    SceneObject& child = world.Create("child", &first.GetTransform());
+    Marker& c = child.AddComponent<Marker>();
+    EXPECT_EQ(found(), (std::vector<Marker*>{&a, &b, &c}));
+
+    first.SetActive(false);  // the child goes inactive with it
+    EXPECT_TRUE(found().empty());
+    EXPECT_EQ(found(true), (std::vector<Marker*>{&a, &b, &c}));
+    first.SetActive(true);
+    EXPECT_EQ(found(), (std::vector<Marker*>{&a, &b, &c}));
+
+    world.World().Destroy(b);
+    world.Frames(1);
+    EXPECT_EQ(found(), (std::vector<Marker*>{&a, &c}));
+    world.World().Destroy(child);  // out of the searches at once, gone at the end of the frame
+    EXPECT_EQ(found(), std::vector<Marker*>{&a});
+    world.Frames(1);
+    EXPECT_EQ(found(true), std::vector<Marker*>{&a});
+    SceneObject& dormant = world.World().CreateDormant("dormant");
+    Marker& d = dormant.AddComponent<Marker>();
+    EXPECT_EQ(found(true), std::vector<Marker*>{&a});
+    world.World().Awaken(dormant);
+    EXPECT_EQ(found(), (std::vector<Marker*>{&a, &d}));
+}
+
 }  // namespace
