@@ -33,6 +33,11 @@ AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType t
     return const_cast<AnimatorParameter*>(std::as_const(*this).Find(name, type));
 }
 
+bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
+    return std::any_of(m_Parameters.begin(), m_Parameters.end(),
+                       [&](const AnimatorParameter& p) { return p.m_Name == name && p.m_Type == type; });
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     if (auto* p = Find(name, AnimatorParameterType::Float)) p->m_Float = value;
 }

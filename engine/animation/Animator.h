@@ -34,6 +34,9 @@ public:
 
     void AddParameter(std::string name, AnimatorParameterType type);
 
+    // Whether the set-up declares the parameter with this type; asks quietly.
+    bool HasParameter(std::string_view name, AnimatorParameterType type) const;
+
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     void SetInteger(std::string_view name, int value);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/data/DataAsset.h"
+
+namespace Engine {
+
+// One key of a clip channel: a local value of a child object at a time of the clip.
+struct ClipKey {
+    float m_Time = 0.0f;       ///< seconds from the clip's start
+    glm::vec3 m_Value{0.0f};   ///< position, Euler rotation (degrees) or scale, by channel
+};
+BOOST_DESCRIBE_STRUCT(ClipKey, (), (m_Time, m_Value))
+
+// The keys of one object of the animated figure. A channel left empty leaves that part of the
+// object's transform at its rest value.
+struct ClipTrack {
+    std::string m_Path;                 ///< child names from the player's object, '/'-separated; "" is itself
+    std::vector<ClipKey> m_Position;    ///< local position
+    std::vector<ClipKey> m_Rotation;    ///< local Euler angles, degrees
+    std::vector<ClipKey> m_Scale;       ///< local scale
+};
+BOOST_DESCRIBE_STRUCT(ClipTrack, (), (m_Path, m_Position, m_Rotation, m_Scale))
+
+// A keyframed motion of a figure's parts (a run cycle, a scream, a fall), played by a
+// ClipPlayer. Keys are held in time order; between two keys the value eases in and out, so a
+// two-key swing reads as a pendulum; before the first and after the last key it holds.
+class AnimationClip : public DataAsset {
+public:
+    float m_Length = 1.0f;  ///< seconds; a looping clip wraps here, a one-shot clip ends here
+    bool m_Loop = true;
+    std::vector<ClipTrack> m_Tracks;
+
+    using DataAsset::DataAsset;
+
+    static glm::vec3 SampleVector(const std::vector<ClipKey>& keys, float time);
+    // Rotation keys are Euler degrees; between keys the rotation turns the short way.
+    static glm::quat SampleRotation(const std::vector<ClipKey>& keys, float time);
+
+    BOOST_DESCRIBE_CLASS(AnimationClip, (DataAsset), (m_Length, m_Loop, m_Tracks), (), ())
+};
+
+}  // namespace Engine

@@ -1,0 +1,187 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
+#include <cmath>
+#include <sstream>
+
+#include "engine/loop/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/reflect/Registration.h"
+
+ENGINE_REGISTER_COMPONENT(Engine::ClipPlayer)
+
+namespace Engine {
+
+namespace {
+
+Transform* FindPath(Transform& root, const std::string& path) {
+    Transform* at = &root;
+    std::stringstream parts(path);
+    std::string name;
+    while (at && std::getline(parts, name, '/'))
+        if (!name.empty()) at = at->Find(name);
+    return at;
+}
+
+}  // namespace
+
+void ClipPlayer::OnStart() {
+    if (!m_Animator) m_Animator = GetSceneObject().GetComponent<Animator>();
+    m_usable.clear();
+    for (const ClipRule& rule : m_Rules) m_usable.push_back(RuleIsUsable(rule));
+    if (!m_SpeedParameter.empty() && !(m_Animator && m_Animator->HasParameter(m_SpeedParameter, AnimatorParameterType::Float))) {
+        Log::Get().Warning("clip player on '" + ObjectName() + "': its animator has no Float parameter '" +
+                           m_SpeedParameter + "' for the playback speed; it plays at the animator's speed");
+        m_SpeedParameter.clear();
+    }
+}
+
+// A rule naming a parameter its animator lacks would never hold: say so once, not every frame.
+bool ClipPlayer::RuleIsUsable(const ClipRule& rule) const {
+    const char* type = boost::describe::enum_to_string(rule.m_Type, "?");
+    if (!m_Animator) {
+        Log::Get().Warning("clip player on '" + ObjectName() + "' has no animator; its rule on '" + rule.m_Parameter +
+                           "' never plays");
+        return false;
+    }
+    if (!m_Animator->HasParameter(rule.m_Parameter, rule.m_Type)) {
+        Log::Get().Warning("clip player on '" + ObjectName() + "': its animator has no " + type + " parameter '" +
+                           rule.m_Parameter + "'; that rule never plays");
+        return false;
+    }
+    return true;
+}
+
+bool ClipPlayer::StateRuleHolds(const ClipRule& rule) const {
+    switch (rule.m_Type) {
+        case AnimatorParameterType::Int:
+            return m_Animator->GetInteger(rule.m_Parameter) == static_cast<int>(std::lround(rule.m_Value));
+        case AnimatorParameterType::Bool: return m_Animator->GetBool(rule.m_Parameter) == (rule.m_Value != 0.0f);
+        case AnimatorParameterType::Float: return m_Animator->GetFloat(rule.m_Parameter) >= rule.m_Value;
+        case AnimatorParameterType::Trigger: return false;
+    }
+    return false;
+}
+
+// The first set trigger in rule order wins; the others set with it are taken too, so a trigger
+// always means "now" and never plays late.
+int ClipPlayer::TakeTrigger() {
+    int taken = kNoRule;
+    for (std::size_t i = 0; i < m_Rules.size(); ++i) {
+        if (!m_usable[i] || m_Rules[i].m_Type != AnimatorParameterType::Trigger) continue;
+        if (m_Animator->ConsumeTrigger(m_Rules[i].m_Parameter) && taken == kNoRule) taken = static_cast<int>(i);
+    }
+    return taken;
+}
+
+int ClipPlayer::HoldingStateRule() const {
+    for (std::size_t i = 0; i < m_Rules.size(); ++i)
+        if (m_usable[i] && m_Rules[i].m_Type != AnimatorParameterType::Trigger && StateRuleHolds(m_Rules[i]))
+            return static_cast<int>(i);
+    return kNoRule;
+}
+
+const Handle<AnimationClip>& ClipPlayer::StateClip(int rule) const {
+    return rule == kNoRule ? m_DefaultClip : m_Rules[static_cast<std::size_t>(rule)].m_Clip;
+}
+
+float ClipPlayer::PlaybackSpeed() const {
+    if (!m_Animator) return 1.0f;
+    const float parameter = m_SpeedParameter.empty() ? 1.0f : m_Animator->GetFloat(m_SpeedParameter);
+    return m_Animator->m_Speed * parameter;
+}
+
+void ClipPlayer::OnAfterFrame() {
+    if (m_Animator && !m_Animator->IsActiveAndEnabled()) return;
+    if (!m_final && m_Animator) {
+        const int trigger = TakeTrigger();
+        const int state = HoldingStateRule();
+        if (trigger != kNoRule) {
+            const ClipRule& rule = m_Rules[static_cast<std::size_t>(trigger)];
+            Play(rule.m_Clip, true, rule.m_Final);
+            m_stateRule = state;
+        } else if (state != m_stateRule) {
+            // A change of state cuts a triggered clip short: a runner that dies mid-scream falls.
+            m_stateRule = state;
+            const bool final = state != kNoRule && m_Rules[static_cast<std::size_t>(state)].m_Final;
+            Play(StateClip(state), false, final);
+        }
+    } else if (!m_Animator && m_stateRule == kNotChosen) {
+        m_stateRule = kNoRule;
+        Play(m_DefaultClip, false, false);
+    }
+    if (!m_clip) return;
+
+    m_time += Runtime::Get().GetTime().Delta() * PlaybackSpeed();
+    m_blendElapsed += Runtime::Get().GetTime().Delta();
+    const float length = std::max(m_clip->m_Length, 0.0f);
+    if (m_clip->m_Loop && length > 0.0f) {
+        m_time = std::fmod(m_time, length);
+    } else if (m_time >= length) {
+        m_time = length;
+        if (m_triggered && !m_final) {
+            ApplyPose();
+            Play(StateClip(m_stateRule), false, false);
+            return;
+        }
+    }
+    ApplyPose();
+}
+
+void ClipPlayer::Play(const Handle<AnimationClip>& clip, bool triggered, bool final) {
+    for (Bone& bone : m_bones) {
+        if (!bone.object) continue;
+        const Transform& t = bone.object->GetTransform();
+        bone.from = {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+    }
+    m_clip = clip;
+    m_time = 0.0f;
+    m_blendElapsed = 0.0f;
+    m_triggered = triggered;
+    m_final = final;
+    m_trackBones.clear();
+    if (!m_clip) return;
+    for (const ClipTrack& track : m_clip->m_Tracks) m_trackBones.push_back(BoneFor(track.m_Path));
+}
+
+int ClipPlayer::BoneFor(const std::string& path) {
+    const auto known = std::find_if(m_bones.begin(), m_bones.end(), [&](const Bone& b) { return b.path == path; });
+    if (known != m_bones.end()) return known->object ? static_cast<int>(known - m_bones.begin()) : -1;
+    Transform* found = FindPath(GetTransform(), path);
+    Bone bone{path, found ? Handle<SceneObject>(found->Owner()) : Handle<SceneObject>(), {}, {}};
+    if (found) {
+        bone.rest = {found->LocalPosition(), found->LocalRotation(), found->LocalScale()};
+        bone.from = bone.rest;
+    } else {
+        Log::Get().Warning("clip '" + m_clip->Name() + "' on '" + ObjectName() + "': no child object at '" + path +
+                           "'; that track is skipped");
+    }
+    m_bones.push_back(std::move(bone));
+    return found ? static_cast<int>(m_bones.size() - 1) : -1;
+}
+
+void ClipPlayer::ApplyPose() {
+    const float weight = m_BlendTime > 0.0f ? std::min(m_blendElapsed / m_BlendTime, 1.0f) : 1.0f;
+    std::vector<Pose> targets;
+    targets.reserve(m_bones.size());
+    for (const Bone& bone : m_bones) targets.push_back(bone.rest);
+    for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
+        if (m_trackBones[i] < 0) continue;
+        const ClipTrack& track = m_clip->m_Tracks[i];
+        Pose& target = targets[static_cast<std::size_t>(m_trackBones[i])];
+        if (!track.m_Position.empty()) target.position = AnimationClip::SampleVector(track.m_Position, m_time);
+        if (!track.m_Rotation.empty()) target.rotation = AnimationClip::SampleRotation(track.m_Rotation, m_time);
+        if (!track.m_Scale.empty()) target.scale = AnimationClip::SampleVector(track.m_Scale, m_time);
+    }
+    for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        if (!m_bones[i].object) continue;
+        Transform& t = m_bones[i].object->GetTransform();
+        const Pose& from = m_bones[i].from;
+        t.SetLocalPosition(glm::mix(from.position, targets[i].position, weight));
+        t.SetLocalRotation(glm::slerp(from.rotation, targets[i].rotation, weight));
+        t.SetLocalScale(glm::mix(from.scale, targets[i].scale, weight));
+    }
+}
+
+}  // namespace Engine

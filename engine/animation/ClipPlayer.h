@@ -1,0 +1,88 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/handle/Handle.h"
+#include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
+
+namespace Engine {
+
+// When a clip plays: a trigger parameter that was set (the player takes it), or an integer, bool
+// or float parameter standing at a value. Trigger rules play their clip once over whatever the
+// state rules chose; the first state rule that holds picks the clip that plays the rest of the
+// time.
+struct ClipRule {
+    std::string m_Parameter;
+    AnimatorParameterType m_Type = AnimatorParameterType::Int;
+    float m_Value = 0.0f;  ///< Int: equal to it; Bool: true when non-zero; Float: at least it; Trigger: unused
+    Handle<AnimationClip> m_Clip;
+    bool m_Final = false;  ///< once played, the figure keeps this clip's last pose for good (a death)
+};
+BOOST_DESCRIBE_STRUCT(ClipRule, (), (m_Parameter, m_Type, m_Value, m_Clip, m_Final))
+
+// Plays keyframed clips on an object's children as its animator's parameters say: a run loop
+// while "AnimState" is 2, a scream when the "Scream" trigger is set. Switching clips blends from
+// the pose on screen, and parts the new clip leaves alone return to their rest pose.
+class ClipPlayer : public Component {
+public:
+    Handle<Animator> m_Animator;         ///< whose parameters it follows; unset: the animator on its own object
+    Handle<AnimationClip> m_DefaultClip; ///< plays when no state rule holds
+    std::vector<ClipRule> m_Rules;       ///< in priority order
+    std::string m_SpeedParameter;        ///< a float parameter scaling playback (empty: none)
+    float m_BlendTime = 0.15f;           ///< seconds to blend into a new clip
+
+    void OnStart() override;
+    void OnAfterFrame() override;
+
+    const AnimationClip* CurrentClip() const { return m_clip.Get(); }
+    float ClipTime() const { return m_time; }
+
+    BOOST_DESCRIBE_CLASS(ClipPlayer, (Component), (m_Animator, m_DefaultClip, m_Rules, m_SpeedParameter, m_BlendTime),
+                         (), ())
+
+private:
+    struct Pose {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    // One animated child: where it rests, and where it stood when the current clip began.
+    struct Bone {
+        std::string path;
+        Handle<SceneObject> object;
+        Pose rest;
+        Pose from;
+    };
+
+    static constexpr int kNoRule = -1;
+    static constexpr int kNotChosen = -2;
+
+    bool RuleIsUsable(const ClipRule& rule) const;
+    bool StateRuleHolds(const ClipRule& rule) const;
+    int TakeTrigger();
+    int HoldingStateRule() const;
+    const Handle<AnimationClip>& StateClip(int rule) const;
+    void Play(const Handle<AnimationClip>& clip, bool triggered, bool final);
+    int BoneFor(const std::string& path);
+    void ApplyPose();
+    float PlaybackSpeed() const;
+
+    std::vector<bool> m_usable;      // per rule: its parameter is declared with its type
+    Handle<AnimationClip> m_clip;
+    float m_time = 0.0f;
+    float m_blendElapsed = 0.0f;
+    int m_stateRule = kNotChosen;    // the state rule last seen holding
+    bool m_triggered = false;        // the current clip came from a trigger and returns when done
+    bool m_final = false;
+    std::vector<Bone> m_bones;
+    std::vector<int> m_trackBones;   // per track of the current clip: its bone, or -1
+};
+
+}  // namespace Engine

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimatorParameterType;
+using Engine::ClipKey;
+using Engine::ClipPlayer;
+using Engine::ClipRule;
+
+// One clip moving the figure's arm along x from 0 to `to` over one second.
+void MakeArmClip(AnimationClip& clip, float to, bool loop) {
+    clip.m_Length = 1.0f;
+    clip.m_Loop = loop;
+    clip.m_Tracks = {{"Body/Arm", {ClipKey{0.0f, {0, 0, 0}}, ClipKey{1.0f, {to, 0, 0}}}, {}, {}}};
+}
+
+// A figure (Body/Arm, Body/Leg) with an animator and a clip player; frames of 0.02 s.
+class ClipPlayerTest : public testing::Test {
+protected:
+    Testing::TestWorld world;
+    Engine::SceneObject& figure = world.Create("Figure");
+    Engine::SceneObject& body = world.Create("Body", &figure.GetTransform());
+    Engine::SceneObject& arm = world.Create("Arm", &body.GetTransform());
+    Engine::SceneObject& leg = world.Create("Leg", &body.GetTransform());
+    Engine::Animator& animator = figure.AddComponent<Engine::Animator>();
+    AnimationClip idle{"Idle"}, run{"Run"}, hit{"Hit"}, death{"Death"}, kick{"Kick"};
+
+    void SetUp() override {
+        animator.AddParameter("AnimState", AnimatorParameterType::Int);
+        animator.AddParameter("Hit", AnimatorParameterType::Trigger);
+        animator.AddParameter("Death", AnimatorParameterType::Trigger);
+        animator.AddParameter("Grounded", AnimatorParameterType::Bool);
+        animator.AddParameter("Speed", AnimatorParameterType::Float);
+        MakeArmClip(idle, 1.0f, true);
+        MakeArmClip(run, 2.0f, true);
+        MakeArmClip(hit, -1.0f, false);
+        MakeArmClip(death, -3.0f, false);
+        kick.m_Length = 0.5f;
+        kick.m_Loop = false;
+        kick.m_Tracks = {{"Body/Leg", {}, {ClipKey{0.0f, {0, 0, 0}}, ClipKey{0.5f, {90, 0, 0}}}, {}}};
+        leg.GetTransform().SetLocalPosition({0, -1, 0});
+    }
+
+    ClipPlayer& Player(std::vector<ClipRule> rules, float blend = 0.0f) {
+        ClipPlayer& player = figure.AddComponent<ClipPlayer>();
+        player.m_DefaultClip = &idle;
+        player.m_Rules = std::move(rules);
+        player.m_BlendTime = blend;
+        return player;
+    }
+    float ArmX() const { return arm.GetTransform().LocalPosition().x; }
+};
+
+TEST_F(ClipPlayerTest, StateRulesPickTheClipAndTheDefaultPlaysOtherwise) {
+    struct Row {
+        const char* name;
+        int animState;
+        bool grounded;
+        float speed;
+        const AnimationClip* expected;
+    };
+    ClipPlayer& player = Player({{"AnimState", AnimatorParameterType::Int, 2, &run},
+                                 {"Grounded", AnimatorParameterType::Bool, 1, &hit},
+                                 {"Speed", AnimatorParameterType::Float, 5, &death}});
+    const Row rows[] = {
+        {"nothing holds: the default", 0, false, 0, &idle},
+        {"integer equal", 2, false, 0, &run},
+        {"earlier rule wins over a later one", 2, true, 9, &run},
+        {"bool true", 0, true, 0, &hit},
+        {"float below its threshold", 0, false, 4.9f, &idle},
+        {"float at its threshold", 0, false, 5, &death},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        animator.SetInteger("AnimState", row.animState);
+        animator.SetBool("Grounded", row.grounded);
+        animator.SetFloat("Speed", row.speed);
+        world.Frames(1);
+        EXPECT_EQ(player.CurrentClip(), row.expected);
+    }
+    EXPECT_FALSE(world.Logged("warning: "));
+}
+
+TEST_F(ClipPlayerTest, LoopingClipWrapsAndKeysEaseBetweenValues) {
+    Player({});
+    world.Frames(25);  // 0.5 s: half way, where ease in-out meets the straight line
+    EXPECT_NEAR(ArmX(), 0.5f, 1e-3f);
+    world.Frames(5);  // 0.6 s: eased, so past the straight line's 0.6
+    EXPECT_GT(ArmX(), 0.6f);
+    world.Frames(45);  // 1.5 s: wrapped into the second turn
+    EXPECT_NEAR(ArmX(), 0.5f, 1e-3f);
+}
+
+TEST_F(ClipPlayerTest, TriggerPlaysOnceThenTheStateClipReturns) {
+    ClipPlayer& player = Player({{"Hit", AnimatorParameterType::Trigger, 0, &hit},
+                                 {"AnimState", AnimatorParameterType::Int, 2, &run}});
+    animator.SetInteger("AnimState", 2);
+    world.Frames(3);
+    animator.SetTrigger("Hit");
+    world.Frames(1);
+    EXPECT_EQ(player.CurrentClip(), &hit);
+    EXPECT_FALSE(animator.IsTriggerSet("Hit")) << "the player takes the trigger";
+    world.Frames(40);
+    EXPECT_EQ(player.CurrentClip(), &hit);
+    world.Frames(15);
+    EXPECT_EQ(player.CurrentClip(), &run) << "a one-shot clip hands back to the state's clip";
+}
+
+TEST_F(ClipPlayerTest, StateChangeCutsATriggeredClipShort) {
+    ClipPlayer& player = Player({{"Hit", AnimatorParameterType::Trigger, 0, &hit},
+                                 {"AnimState", AnimatorParameterType::Int, 2, &run}});
+    animator.SetTrigger("Hit");
+    world.Frames(5);
+    EXPECT_EQ(player.CurrentClip(), &hit);
+    animator.SetInteger("AnimState", 2);
+    world.Frames(1);
+    EXPECT_EQ(player.CurrentClip(), &run);
+}
+
+TEST_F(ClipPlayerTest, FinalClipHoldsItsLastPoseWhateverFollows) {
+    ClipPlayer& player = Player({{"Death", AnimatorParameterType::Trigger, 0, &death, true},
+                                 {"Hit", AnimatorParameterType::Trigger, 0, &hit},
+                                 {"AnimState", AnimatorParameterType::Int, 2, &run}});
+    animator.SetTrigger("Death");
+    world.Frames(80);
+    animator.SetInteger("AnimState", 2);
+    animator.SetTrigger("Hit");
+    world.Frames(10);
+    EXPECT_EQ(player.CurrentClip(), &death);
+    EXPECT_FLOAT_EQ(ArmX(), -3.0f);
+    EXPECT_TRUE(animator.IsTriggerSet("Hit")) << "a dead figure takes no more triggers";
+}
+
+TEST_F(ClipPlayerTest, NewClipBlendsFromThePoseOnScreenAndUntouchedPartsGoBackToRest) {
+    Player({{"AnimState", AnimatorParameterType::Int, 1, &kick}, {"AnimState", AnimatorParameterType::Int, 2, &run}},
+           0.2f);
+    animator.SetInteger("AnimState", 1);
+    world.Frames(30);  // the kick has ended on its last key: leg turned 90 degrees
+    const glm::quat kicked = leg.GetTransform().LocalRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(kicked)), 90.0f, 0.1f);
+
+    animator.SetInteger("AnimState", 2);
+    world.Frames(5);  // half of the 0.2 s blend
+    EXPECT_NEAR(glm::degrees(glm::angle(leg.GetTransform().LocalRotation())), 45.0f, 0.5f);
+    world.Frames(5);
+    EXPECT_NEAR(glm::degrees(glm::angle(leg.GetTransform().LocalRotation())), 0.0f, 0.1f)
+        << "the run has no leg track: the leg returns to its rest rotation";
+    EXPECT_FLOAT_EQ(leg.GetTransform().LocalPosition().y, -1.0f) << "rest position kept";
+}
+
+TEST_F(ClipPlayerTest, SpeedFollowsTheAnimatorAndItsParameter) {
+    ClipPlayer& player = Player({});
+    player.m_SpeedParameter = "Speed";
+    animator.SetFloat("Speed", 2.0f);
+    animator.m_Speed = 0.5f;
+    world.Frames(10);
+    EXPECT_NEAR(player.ClipTime(), 0.2f, 1e-4f);
+    animator.SetEnabled(false);
+    world.Frames(10);
+    EXPECT_NEAR(player.ClipTime(), 0.2f, 1e-4f) << "a disabled animator holds the figure still";
+}
+
+TEST_F(ClipPlayerTest, ContentMistakesWarnOnceNamingTheObject) {
+    AnimationClip lost{"Lost"};
+    lost.m_Tracks = {{"Body/Tail", {ClipKey{0, {1, 1, 1}}}, {}, {}}};
+    ClipPlayer& player = Player({{"Scream", AnimatorParameterType::Trigger, 0, &hit},
+                                 {"AnimState", AnimatorParameterType::Bool, 1, &run}});
+    player.m_DefaultClip = &lost;
+    world.Frames(5);
+    EXPECT_TRUE(world.Logged("clip player on 'Figure': its animator has no Trigger parameter 'Scream'"));
+    EXPECT_TRUE(world.Logged("clip player on 'Figure': its animator has no Bool parameter 'AnimState'"));
+    EXPECT_TRUE(world.Logged("clip 'Lost' on 'Figure': no child object at 'Body/Tail'"));
+    const auto warnings = std::count_if(world.LogLines().begin(), world.LogLines().end(),
+                                        [](const std::string& line) { return line.rfind("warning: ", 0) == 0; });
+    EXPECT_EQ(warnings, 3);
+    EXPECT_EQ(player.CurrentClip(), &lost);
+}
+
+}  // namespace
