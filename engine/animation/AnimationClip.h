@@ -10,10 +10,12 @@
 
 namespace Engine {
 
-// One key of a clip channel: a local value of a child object at a time of the clip.
+// One key of a clip channel, relative to the object's rest pose, so one clip moves figures of any
+// proportions: a position is added to the rest position, a rotation turns from the rest rotation,
+// a scale multiplies the rest scale.
 struct ClipKey {
     float m_Time = 0.0f;       ///< seconds from the clip's start
-    glm::vec3 m_Value{0.0f};   ///< position, Euler rotation (degrees) or scale, by channel
+    glm::vec3 m_Value{0.0f};   ///< position offset, Euler rotation (degrees) or scale factor, by channel
 };
 BOOST_DESCRIBE_STRUCT(ClipKey, (), (m_Time, m_Value))
 
@@ -21,9 +23,9 @@ BOOST_DESCRIBE_STRUCT(ClipKey, (), (m_Time, m_Value))
 // object's transform at its rest value.
 struct ClipTrack {
     std::string m_Path;                 ///< child names from the player's object, '/'-separated; "" is itself
-    std::vector<ClipKey> m_Position;    ///< local position
-    std::vector<ClipKey> m_Rotation;    ///< local Euler angles, degrees
-    std::vector<ClipKey> m_Scale;       ///< local scale
+    std::vector<ClipKey> m_Position;    ///< added to the rest local position
+    std::vector<ClipKey> m_Rotation;    ///< Euler degrees, turned from the rest local rotation
+    std::vector<ClipKey> m_Scale;       ///< factors of the rest local scale
 };
 BOOST_DESCRIBE_STRUCT(ClipTrack, (), (m_Path, m_Position, m_Rotation, m_Scale))
 

@@ -163,16 +163,16 @@ int ClipPlayer::BoneFor(const std::string& path) {
 
 void ClipPlayer::ApplyPose() {
     const float weight = m_BlendTime > 0.0f ? std::min(m_blendElapsed / m_BlendTime, 1.0f) : 1.0f;
-    std::vector<Pose> targets;
-    targets.reserve(m_bones.size());
+    std::vector<Pose>& targets = m_targets;
+    targets.clear();
     for (const Bone& bone : m_bones) targets.push_back(bone.rest);
     for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
         if (m_trackBones[i] < 0) continue;
         const ClipTrack& track = m_clip->m_Tracks[i];
         Pose& target = targets[static_cast<std::size_t>(m_trackBones[i])];
-        if (!track.m_Position.empty()) target.position = AnimationClip::SampleVector(track.m_Position, m_time);
-        if (!track.m_Rotation.empty()) target.rotation = AnimationClip::SampleRotation(track.m_Rotation, m_time);
-        if (!track.m_Scale.empty()) target.scale = AnimationClip::SampleVector(track.m_Scale, m_time);
+        if (!track.m_Position.empty()) target.position += AnimationClip::SampleVector(track.m_Position, m_time);
+        if (!track.m_Rotation.empty()) target.rotation *= AnimationClip::SampleRotation(track.m_Rotation, m_time);
+        if (!track.m_Scale.empty()) target.scale *= AnimationClip::SampleVector(track.m_Scale, m_time);
     }
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         if (!m_bones[i].object) continue;

@@ -83,6 +83,7 @@ private:
     bool m_final = false;
     std::vector<Bone> m_bones;
     std::vector<int> m_trackBones;   // per track of the current clip: its bone, or -1
+    std::vector<Pose> m_targets;     // per bone, this frame's pose before blending; kept to spare allocations
 };
 
 }  // namespace Engine

@@ -100,6 +100,24 @@ TEST_F(ClipPlayerTest, LoopingClipWrapsAndKeysEaseBetweenValues) {
     EXPECT_NEAR(ArmX(), 0.5f, 1e-3f);
 }
 
+TEST_F(ClipPlayerTest, KeysAreOffsetsFromTheRestPoseSoOneClipFitsEveryProportion) {
+    Engine::Transform& t = leg.GetTransform();
+    t.SetLocalScale({0.2f, 0.5f, 0.2f});
+    t.SetLocalEulerAngles({0, 90, 0});
+    AnimationClip stretch{"Stretch"};
+    stretch.m_Loop = false;
+    stretch.m_Tracks = {{"Body/Leg", {ClipKey{0, {1, 0, 0}}}, {ClipKey{0, {30, 0, 0}}}, {ClipKey{0, {1, 2, 1}}}}};
+    Player({}).m_DefaultClip = &stretch;
+    world.Frames(2);
+    EXPECT_FLOAT_EQ(t.LocalPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, -1.0f);
+    EXPECT_FLOAT_EQ(t.LocalScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(t.LocalScale().x, 0.2f);
+    const glm::vec3 euler = t.LocalEulerAngles();
+    EXPECT_NEAR(euler.y, 90.0f, 0.01f);
+    EXPECT_NEAR(euler.x, 30.0f, 0.01f);
+}
+
 TEST_F(ClipPlayerTest, TriggerPlaysOnceThenTheStateClipReturns) {
     ClipPlayer& player = Player({{"Hit", AnimatorParameterType::Trigger, 0, &hit},
                                  {"AnimState", AnimatorParameterType::Int, 2, &run}});
