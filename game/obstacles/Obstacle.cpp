@@ -15,13 +15,6 @@
 
 namespace Tarnel::RunnerGenerator {
 
-namespace {
-bool IsPlaying() {
-    auto* gameManager = Managers::GameManager::Instance();
-    return gameManager && gameManager->m_State == Managers::GameManager::State::Playing;
-}
-}  // namespace
-
 void Obstacle::OnEnabled() {
     const Refresh mode = RefreshMode();
     if (mode == Refresh::OnLevelSetup || mode == Refresh::OnLevelSetupAndInPlay) {
@@ -29,7 +22,7 @@ void Obstacle::OnEnabled() {
                                                Managers::EventListener::Bind(*this, &Obstacle::HandleLevelSetupEnd));
         m_listening = true;
     }
-    if ((mode == Refresh::OnLevelSetupAndInPlay && IsPlaying()) || mode == Refresh::WhenEnabled) RefreshElements();
+    if ((mode == Refresh::OnLevelSetupAndInPlay && Managers::GameManager::IsPlaying()) || mode == Refresh::WhenEnabled) RefreshElements();
 }
 
 void Obstacle::OnDisabled() {

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
-#include "game/incremental/IncrementalManager.h"
+#include "game/incremental/ShotUpgrades.h"
 
 namespace Tarnel::RunnerGenerator {
 
 std::optional<float> ScaledHealth::UpgradeProduct() {
-    auto* manager = IncrementalIdle::IncrementalManager::Instance();
-    if (!manager) return std::nullopt;
-    auto* damage = manager->GetProperty("Damage");
-    auto* fireRate = manager->GetProperty("FireRate");
-    if (!damage || !fireRate) return std::nullopt;
-    return damage->GetCurrentValue().m_Value * fireRate->GetCurrentValue().m_Value;
+    const auto upgrades = IncrementalIdle::ShotUpgrades::Current();
+    if (!upgrades.m_Damage || !upgrades.m_FireRate) return std::nullopt;
+    return *upgrades.m_Damage * *upgrades.m_FireRate;
 }
 
 std::optional<ScaledHealth> ScaledHealth::For(std::int32_t hitCount) {

@@ -15,6 +15,18 @@ struct ScaledHealth {
     // Empty when the incremental manager or either property is missing.
     static std::optional<float> UpgradeProduct();
     static std::optional<ScaledHealth> For(std::int32_t hitCount);
+
+    // Sizes an obstacle kind from its m_HitCount: its m_Health, m_DecreaseValue and, where the
+    // kind keeps one, m_MaxHealth. False, leaving them as they are, when the upgrades are missing.
+    template <class Kind>
+    static bool Refill(Kind& kind) {
+        const auto scaled = For(kind.m_HitCount);
+        if (!scaled) return false;
+        kind.m_Health = scaled->m_Health;
+        kind.m_DecreaseValue = scaled->m_DecreaseValue;
+        if constexpr (requires { &Kind::m_MaxHealth; }) kind.m_MaxHealth = scaled->m_Health;
+        return true;
+    }
 };
 
 }  // namespace Tarnel::RunnerGenerator

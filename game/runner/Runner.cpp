@@ -27,11 +27,6 @@ using Managers::EventManager;
 using Managers::GameManager;
 namespace Names = Managers::EventNames;
 
-bool IsPlaying() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->m_State == GameManager::State::Playing;
-}
-
 Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 
 constexpr float kCameraBlend = 0.5f;
@@ -95,7 +90,7 @@ void Runner::StopIdle() { StopMove(AnimationState::Idle); }
 void Runner::Win() { StopMove(AnimationState::Dance); }
 
 void Runner::JumpBack() {
-    if (!IsPlaying() || !m_SplineController) return;
+    if (!GameManager::IsPlaying() || !m_SplineController) return;
     m_SplineController->m_Direction = Engine::SplineFollower::Direction::Backward;
     if (m_JumpSystem) m_JumpSystem->Jump();
     Engine::Handle<Engine::SplineFollower> follower = m_SplineController;
@@ -114,7 +109,7 @@ std::int32_t Runner::GetIncrementalLevel() const {
 void Runner::MudEnter() {
     if (m_State == State::Mud) return;
     m_State = State::Mud;
-    if (IsPlaying()) {
+    if (GameManager::IsPlaying()) {
         SelectCamera(m_VCamMud.Get());
         if (m_SplineController) m_SplineController->m_FollowSpeed = m_MudSpeed;
     }

@@ -86,8 +86,7 @@ void BaseWeapon::LookTarget() {
 }
 
 void BaseWeapon::OnFrame() {
-    const auto* game = Managers::GameManager::Instance();
-    if (!game || game->m_State != Managers::GameManager::State::Playing) return;
+    if (!Managers::GameManager::IsPlaying()) return;
     if (m_isWeaponFall || !m_FollowPoint) return;
     Engine::Transform& self = GetTransform();
     const float t = std::clamp(Engine::Runtime::Get().GetTime().Delta() * m_FollowSpeed(), 0.0f, 1.0f);

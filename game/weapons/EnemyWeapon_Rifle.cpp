@@ -23,9 +23,8 @@ Engine::Routine EnemyWeapon_Rifle::ShootRepeatedly(float interval) {
 }
 
 void EnemyWeapon_Rifle::Shoot() {
-    const auto* game = Managers::GameManager::Instance();
     if (!enemyObstacle || enemyObstacle->m_Type != RunnerGenerator::EnemyObstacle::Type::Aiming) return;
-    if (!game || game->m_State != Managers::GameManager::State::Playing) return;
+    if (!Managers::GameManager::IsPlaying()) return;
     BaseWeapon::Shoot(WeaponController2::ShootData{});
 }
 

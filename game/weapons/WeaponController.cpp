@@ -9,7 +9,6 @@
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
-#include "game/incremental/IncrementalManager.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/BaseWeapon.h"
 
@@ -49,7 +48,7 @@ void WeaponController::OnFrame() {
         wall.SetLocalPosition({local.x, local.y, m_ShootData.m_Range});
     }
     const GameManager* game = GameManager::Instance();
-    if (!game || !game->m_IsDebug()) return;
+    if (!game || !game->IsDebug()) return;
     const Engine::Input& input = Engine::Runtime::Get().GetInput();
     if (input.GetKeyDown(Engine::Key::D)) m_ShootData.m_Damage += kDebugDamageStep;
     if (input.GetKeyDown(Engine::Key::A)) m_ShootData.DecreaseDamage(kDebugDamageStep);
@@ -101,8 +100,7 @@ void WeaponController::SetWeapon(WeaponData* data) {
 void WeaponController::SetUpperWeapon(std::int32_t level) { SetWeapon(FindUpperWeaponData(level)); }
 
 void WeaponController::Shoot() {
-    const GameManager* game = GameManager::Instance();
-    if (!game || game->m_State != GameManager::State::Playing || !m_CurrentWeapon) return;
+    if (!GameManager::IsPlaying() || !m_CurrentWeapon) return;
     if ((m_Runner && m_Runner->m_inSafeZone) || !m_AllowShoot) return;
     if (m_ShootFeedbacks) m_ShootFeedbacks->Play();
 }
@@ -117,12 +115,6 @@ void WeaponController::CheckShootRange() {
                        .has_value();
 }
 
-void WeaponController::UpdateShotData() {
-    auto* incremental = IncrementalIdle::IncrementalManager::Instance();
-    if (!incremental) return;
-    if (const auto* damage = incremental->GetProperty("Damage")) m_ShootData.m_Damage = damage->GetCurrentValue().m_Value;
-    if (const auto* fireRate = incremental->GetProperty("FireRate"))
-        m_ShootData.SetFireRate(fireRate->GetCurrentValue().m_Value);
-}
+void WeaponController::UpdateShotData() { m_ShootData.LoadUpgrades(); }
 
 }  // namespace Tarnel::Game

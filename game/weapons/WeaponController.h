@@ -10,8 +10,13 @@
 #include "engine/object/SceneObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/routine/Routine.h"
-#include "game/weapons/WeaponController2.h"
+#include "game/weapons/ShootOperations.h"
+#include "game/weapons/ShootStats.h"
 #include "game/weapons/WeaponDataList.h"
+
+namespace Tarnel::RunnerGenerator {
+class Runner;
+}
 
 namespace Tarnel::Game {
 
@@ -23,13 +28,13 @@ class WeaponController : public Engine::Component {
 public:
     // The statistics of the multi-weapon record, with the single controller's own bounds: the fire
     // rate is not bounded, and damage may fall to 0, which loses the level.
-    class ShootData : public WeaponController2::ShootData {
+    class ShootData : public ShootStats, public ShootOperations<ShootData> {
     public:
         void DecreaseDamage(float value);
         void IncreaseFireRate(float value) { m_FireRate += value; }
         void SetFireRate(float value) { m_FireRate = value; }
 
-        BOOST_DESCRIBE_CLASS(ShootData, (WeaponController2::ShootData), (), (), ())
+        BOOST_DESCRIBE_CLASS(ShootData, (ShootStats), (), (), ())
     };
 
     Engine::LayerMask m_ShootingLayers;

@@ -31,11 +31,6 @@ namespace Names = Managers::EventNames;
 
 float MaxFireRate() { return Data::Remote::RemoteVariables::Instance()->m_Parameters.m_MaxFireRate; }
 
-bool IsPlaying() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->m_State == GameManager::State::Playing;
-}
-
 // The upper bound first, then 0: a sum above the maximum gives the maximum, a negative one 0.
 float BoundFireRate(float value) { return std::max(std::min(value, MaxFireRate()), 0.0f); }
 
@@ -48,10 +43,7 @@ constexpr float kFallenWeaponLife = 6.0f;
 
 void WeaponController2::ShootData::DecreaseDamage(float value) { m_Damage = std::max(m_Damage - value, 1.0f); }
 void WeaponController2::ShootData::IncreaseFireRate(float value) { m_FireRate = BoundFireRate(m_FireRate + value); }
-void WeaponController2::ShootData::DecreaseFireRate(float value) { m_FireRate = std::max(m_FireRate - value, 1.5f); }
 void WeaponController2::ShootData::SetFireRate(float value) { m_FireRate = BoundFireRate(value); }
-void WeaponController2::ShootData::DecreaseRange(float value) { m_Range = std::max(m_Range - value, 1.0f); }
-void WeaponController2::ShootData::SetSpread(std::int32_t value) { m_Spread = std::clamp(value, 1, 3); }
 
 void WeaponController2::OnEnabled() {
     EventManager::StartListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &WeaponController2::OnLevelSetupEnd));
@@ -103,7 +95,7 @@ bool WeaponController2::ShootingCycleRuns() const {
 }
 
 void WeaponController2::Shoot() {
-    if (!IsPlaying() || m_Weapons.empty()) return;
+    if (!GameManager::IsPlaying() || m_Weapons.empty()) return;
     const RunnerGenerator::Runner* runner = m_Runner.Get();
     if (runner && (runner->m_inSafeZone || runner->m_State != RunnerGenerator::Runner::State::Runner)) return;
     if (!m_AllowShoot || (m_isFinish && !m_isFinishTapShoot)) return;
@@ -217,13 +209,7 @@ void WeaponController2::BulletIncrease() {
         if (weapon) weapon->m_BulletSpeed *= 2.0f;
 }
 
-void WeaponController2::UpdateShotData() {
-    auto* incremental = IncrementalIdle::IncrementalManager::Instance();
-    if (!incremental) return;
-    if (const auto* damage = incremental->GetProperty("Damage")) m_ShootData.m_Damage = damage->GetCurrentValue().m_Value;
-    if (const auto* fireRate = incremental->GetProperty("FireRate"))
-        m_ShootData.SetFireRate(fireRate->GetCurrentValue().m_Value);
-}
+void WeaponController2::UpdateShotData() { m_ShootData.LoadUpgrades(); }
 
 void WeaponController2::OnLevelSetupEnd(const Managers::EventParams*) { UpdateShotData(); }
 void WeaponController2::OnMudEnter(const Managers::EventParams*) { m_AllowShoot = false; }

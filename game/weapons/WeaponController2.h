@@ -12,6 +12,8 @@
 #include "engine/physics/LayerMask.h"
 #include "game/flow/events/EventParams.h"
 #include "game/incremental/IncrementalValue.h"
+#include "game/weapons/ShootOperations.h"
+#include "game/weapons/ShootStats.h"
 
 class DirtyWeapon;
 
@@ -30,27 +32,14 @@ class WeaponData;
 class WeaponController2 : public Engine::Component {
 public:
     // The weapon statistics and the bounded operations gates, slot outcomes and upgrades call.
-    class ShootData {
+    class ShootData : public ShootStats, public ShootOperations<ShootData> {
     public:
-        float m_Damage = 1.0f;
-        float m_FireRate = 1.0f;
-        float m_Range = 10.0f;
-        std::int32_t m_Spread = 1;  // bullets per weapon and shot: 1, 2 or 3
-
-        void IncreaseDamage(float value) { m_Damage += value; }
         void DecreaseDamage(float value);
-        void SetDamage(float value) { m_Damage = value; }
         // Bounded by 0 and the remote maximum fire rate, read at each call.
         void IncreaseFireRate(float value);
-        // The floor is 1.5, as tuned: a decrease from 1 gives 1.5.
-        void DecreaseFireRate(float value);
         void SetFireRate(float value);
-        void IncreaseRange(float value) { m_Range += value; }
-        void DecreaseRange(float value);
-        void SetRange(float value) { m_Range = value; }
-        void SetSpread(std::int32_t value);
 
-        BOOST_DESCRIBE_CLASS(ShootData, (), (m_Damage, m_FireRate, m_Range, m_Spread), (), ())
+        BOOST_DESCRIBE_CLASS(ShootData, (ShootStats), (), (), ())
     };
 
     Engine::LayerMask m_ShootingLayers;

@@ -27,18 +27,20 @@ constexpr const char* kUIScene = "UIScene";
 constexpr int kLoopRepetitions = 100;
 
 Data::Remote::RemoteVariables& Remote() { return *Data::Remote::RemoteVariables::Instance(); }
+// The remote level list, before its loop part is repeated.
+const std::vector<std::string>& OriginLevels() { return Remote().m_LevelOrderData.m_LevelList; }
 
 }  // namespace
 
-std::int32_t GameManager::m_TargetFrameRate() const { return Remote().m_Parameters.m_TargetFrame; }
-bool GameManager::m_IsDebug() const { return Remote().m_Parameters.m_IsDebug; }
-bool GameManager::m_IsRemoteReady() const { return Remote().m_IsReady; }
-std::vector<std::string>& GameManager::m_OriginLevels() const { return Remote().m_LevelOrderData.m_LevelList; }
-float& GameManager::m_SavePeriod() const { return Remote().m_Parameters.m_SavePeriod; }
-
-std::int32_t& GameManager::m_CurrentLevelIndex() {
-    return Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex;
+bool GameManager::IsPlaying() {
+    const GameManager* game = Instance();
+    return game && game->m_State == State::Playing;
 }
+
+bool GameManager::IsDebug() const { return Remote().m_Parameters.m_IsDebug; }
+
+std::int32_t GameManager::CurrentLevelIndex() { return Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex; }
+void GameManager::AdvanceLevelIndex() { Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex += 1; }
 
 std::string GameManager::GetLevel(std::int32_t _index) const {
     if (m_Levels.empty()) return {};
@@ -47,7 +49,7 @@ std::string GameManager::GetLevel(std::int32_t _index) const {
     if (index >= count) {
         // Past the hundred repetitions: keep cycling the repeating part, whose length the list's
         // tail gives (one pass of it ends the list).
-        const std::int64_t origin = static_cast<std::int64_t>(m_OriginLevels().size());
+        const std::int64_t origin = static_cast<std::int64_t>(OriginLevels().size());
         const std::int64_t loopLength = std::max<std::int64_t>(1, (count - origin) / kLoopRepetitions);
         index = count - loopLength + (index - count) % loopLength;
     }
@@ -108,7 +110,7 @@ Engine::Routine GameManager::LoadRemote() {
 }
 
 void GameManager::RegisterLevels() {
-    const std::vector<std::string>& origin = m_OriginLevels();
+    const std::vector<std::string>& origin = OriginLevels();
     const auto count = static_cast<std::int32_t>(origin.size());
     m_Levels = origin;
     if (count == 0) {
@@ -160,7 +162,7 @@ void GameManager::Setup() {
 }
 
 void GameManager::RaiseStateEvent(const Core::LevelLoop::State& state, const char* suffix) const {
-    const EventParams params{{EventNames::kLevelIndex, m_CurrentLevelIndex()}};
+    const EventParams params{{EventNames::kLevelIndex, CurrentLevelIndex()}};
     EventManager::TriggerEvent(state.Name() + suffix, &params);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/notify/Notification.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
-#include "game/core/levelloop/State.h"
+#include "game/flow/levelloop/State.h"
 #include "game/core/singleton/SingletonComponent.h"
 #include "game/flow/levelloop/LevelLoopStateDB.h"
 
@@ -72,18 +72,18 @@ public:
     std::vector<std::string> m_Levels;
     bool m_IsGameReady = true;  // the level loop runs while it is true
 
-    // Views of the remote parameters and the saved record.
-    std::int32_t m_TargetFrameRate() const;
-    bool m_IsDebug() const;
-    bool m_IsRemoteReady() const;
-    std::vector<std::string>& m_OriginLevels() const;
-    static std::int32_t& m_CurrentLevelIndex();
-    float& m_SavePeriod() const;
+    // Whether gameplay acts: a game manager is loaded and its state is Playing.
+    static bool IsPlaying();
+    // The remote debug flag: a set flag plays the test level scene when one was found at boot.
+    bool IsDebug() const;
+    // The saved index of the level to play next; it changes only by advancing.
+    static std::int32_t CurrentLevelIndex();
+    static void AdvanceLevelIndex();
 
     // The scene of level index _index; past the end of the list, the scene the list's repeating
     // part would hold there.
     std::string GetLevel(std::int32_t _index) const;
-    std::string GetCurrentLevel() const { return GetLevel(m_CurrentLevelIndex()); }
+    std::string GetCurrentLevel() const { return GetLevel(CurrentLevelIndex()); }
 
     // Outcomes; the running level-loop action notices the change on its next frame.
     void FinishLevel() { m_State = State::Finishing; }

@@ -15,7 +15,7 @@ Engine::Routine ActionLevelClear::Action() {
     game.m_LevelLoadProgression = 0.0f;
     Engine::SceneManager& scenes = Engine::Runtime::Get().GetScenes();
     if (scenes.SceneCount() >= 3) {
-        const std::string scene = game.m_IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName
+        const std::string scene = game.IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName
                                                                                       : scenes.SceneAt(2)->Name();
         if (scenes.Find(scene)) {
             auto unload = scenes.Unload(scene);

@@ -13,7 +13,7 @@ Engine::Routine ActionLevelComplete::Action() {
     using Managers::GameManager;
     GameManager& game = *GameManager::Instance();
     game.m_State = GameManager::State::Completed;
-    LevelAnalytics::Report(LevelAnalytics::Progress::Completed, GameManager::m_CurrentLevelIndex());
+    LevelAnalytics::Report(LevelAnalytics::Progress::Completed, GameManager::CurrentLevelIndex());
     Core::Utilities::WaitWhileHolds waiting{[&game] { return game.m_State == GameManager::State::Completed; }};
     co_await waiting;
 }

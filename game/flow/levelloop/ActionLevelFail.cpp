@@ -13,7 +13,7 @@ Engine::Routine ActionLevelFail::Action() {
     using Managers::GameManager;
     GameManager& game = *GameManager::Instance();
     game.m_State = GameManager::State::Failed;
-    LevelAnalytics::Report(LevelAnalytics::Progress::Failed, GameManager::m_CurrentLevelIndex());
+    LevelAnalytics::Report(LevelAnalytics::Progress::Failed, GameManager::CurrentLevelIndex());
     Core::Utilities::WaitWhileHolds waiting{[&game] { return game.m_State == GameManager::State::Failed; }};
     co_await waiting;
 }

@@ -27,7 +27,7 @@ Engine::Routine ActionLevelFinish::Action() {
         default: break;
     }
     co_await Engine::NextFrame{};
-    game.m_LastLevelIndex = GameManager::m_CurrentLevelIndex();
+    game.m_LastLevelIndex = GameManager::CurrentLevelIndex();
 }
 
 }  // namespace Tarnel::LevelLoop

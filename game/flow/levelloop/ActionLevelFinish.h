@@ -3,8 +3,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/handle/Handle.h"
-#include "game/core/levelloop/State.h"
-#include "game/core/levelloop/StateAction.h"
+#include "game/flow/levelloop/State.h"
+#include "game/flow/levelloop/StateAction.h"
 
 namespace Tarnel::LevelLoop {
 

@@ -37,9 +37,9 @@ std::string MissingPart(const Engine::Scene& scene) {
 Engine::Routine ActionLevelSetup::Action() {
     Managers::GameManager& game = *Managers::GameManager::Instance();
     game.m_State = Managers::GameManager::State::LevelSetingUp;
-    const std::int32_t index = Managers::GameManager::m_CurrentLevelIndex();
+    const std::int32_t index = Managers::GameManager::CurrentLevelIndex();
     const std::string scene =
-        game.m_IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName : game.GetLevel(index);
+        game.IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName : game.GetLevel(index);
 
     Engine::SceneManager& scenes = Engine::Runtime::Get().GetScenes();
     auto load = scenes.Load(scene);

@@ -9,7 +9,7 @@ ENGINE_REGISTER_ASSET(Tarnel::LevelLoop::ActionNextLevel)
 namespace Tarnel::LevelLoop {
 
 Engine::Routine ActionNextLevel::Action() {
-    Managers::GameManager::m_CurrentLevelIndex() += 1;
+    Managers::GameManager::AdvanceLevelIndex();
     co_await Engine::NextFrame{};
     Data::Local::PlayerData::Instance()->SaveInGameCurrencies();
 }

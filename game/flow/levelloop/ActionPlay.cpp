@@ -15,7 +15,7 @@ Engine::Routine ActionPlay::Action() {
     Data::Local::PlayerData::Instance()->CreateInGameCurrencies();
     GameManager& game = *GameManager::Instance();
     game.m_IsFirstOpen = false;
-    LevelAnalytics::Report(LevelAnalytics::Progress::Started, GameManager::m_CurrentLevelIndex());
+    LevelAnalytics::Report(LevelAnalytics::Progress::Started, GameManager::CurrentLevelIndex());
     game.m_State = GameManager::State::Playing;
     Core::Utilities::WaitWhileHolds waiting{[&game] { return game.m_State == GameManager::State::Playing; }};
     co_await waiting;

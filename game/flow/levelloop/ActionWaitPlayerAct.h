@@ -2,7 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "game/core/levelloop/StateAction.h"
+#include "game/flow/levelloop/StateAction.h"
 
 namespace Tarnel::LevelLoop {
 

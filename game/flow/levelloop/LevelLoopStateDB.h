@@ -3,7 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "game/core/data/Database.h"
-#include "game/core/levelloop/State.h"
+#include "game/flow/levelloop/State.h"
 
 namespace Tarnel::LevelLoop {
 

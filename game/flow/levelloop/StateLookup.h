@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levelloop/State.h"
+#include "game/flow/levelloop/State.h"
 
 namespace Tarnel::LevelLoop {
 

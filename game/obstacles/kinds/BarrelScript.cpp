@@ -20,10 +20,7 @@ constexpr std::int32_t kBlastDamage = 100000;     // enough for any enemy
 
 void BarrelScript::OnStart() {
     Obstacle::OnStart();
-    if (const auto scaled = ScaledHealth::For(m_HitCount)) {
-        m_MaxHealth = m_Health = scaled->m_Health;
-        m_DecreaseValue = scaled->m_DecreaseValue;
-    }
+    ScaledHealth::Refill(*this);
     ShowHealth();
     m_GiveMoney = true;
     m_Money = m_Health;

@@ -9,10 +9,7 @@ ENGINE_REGISTER_COMPONENT(Tarnel::RunnerGenerator::ChainBonusGate)
 namespace Tarnel::RunnerGenerator {
 
 void ChainBonusGate::RefreshElements() {
-    const auto scaled = ScaledHealth::For(m_HitCount);
-    if (!scaled) return;
-    m_MaxHealth = m_Health = scaled->m_Health;
-    m_DecreaseValue = scaled->m_DecreaseValue;
+    ScaledHealth::Refill(*this);
 }
 
 void ChainBonusGate::OnInteraction(Engine::Collider& _collider) {

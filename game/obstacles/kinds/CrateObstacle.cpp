@@ -10,12 +10,7 @@ ENGINE_REGISTER_COMPONENT(Tarnel::RunnerGenerator::CrateObstacle)
 namespace Tarnel::RunnerGenerator {
 
 void CrateObstacle::RefreshElements() {
-    if (!m_isFinishObstacle) {
-        if (const auto scaled = ScaledHealth::For(m_HitCount)) {
-            m_Health = scaled->m_Health;
-            m_DecreaseValue = scaled->m_DecreaseValue;
-        }
-    }
+    if (!m_isFinishObstacle) ScaledHealth::Refill(*this);
     ShowHealth();
 }
 

@@ -11,12 +11,7 @@ ENGINE_REGISTER_COMPONENT(Tarnel::RunnerGenerator::EnemyObstacle)
 namespace Tarnel::RunnerGenerator {
 
 void EnemyObstacle::RefreshElements() {
-    if (!m_isFinishObstacle) {
-        const auto scaled = ScaledHealth::For(m_HitCount);
-        if (!scaled) return;  // keeps the stored health
-        m_MaxHealth = m_Health = scaled->m_Health;
-        m_DecreaseValue = scaled->m_DecreaseValue;
-    }
+    if (!m_isFinishObstacle && !ScaledHealth::Refill(*this)) return;  // keeps the stored health
     m_GiveMoney = true;
     m_Money = m_Health;
 }

@@ -22,12 +22,7 @@ void GoblinObstacle::OnEnabled() {
 }
 
 void GoblinObstacle::RefreshElements() {
-    if (!m_isFinishObstacle) {
-        const auto scaled = ScaledHealth::For(m_HitCount);
-        if (!scaled) return;
-        m_MaxHealth = m_Health = scaled->m_Health;
-        m_DecreaseValue = scaled->m_DecreaseValue;
-    }
+    if (!m_isFinishObstacle && !ScaledHealth::Refill(*this)) return;
     m_GiveMoney = true;
     m_Money = m_Health;
 }

@@ -12,11 +12,7 @@ ENGINE_REGISTER_COMPONENT(Tarnel::RunnerGenerator::IceObstacle)
 namespace Tarnel::RunnerGenerator {
 
 void IceObstacle::RefreshElements() {
-    if (m_isFinishObstacle) return;
-    const auto scaled = ScaledHealth::For(m_HitCount);
-    if (!scaled) return;
-    m_MaxHealth = m_Health = scaled->m_Health;
-    m_DecreaseValue = scaled->m_DecreaseValue;
+    if (!m_isFinishObstacle) ScaledHealth::Refill(*this);
 }
 
 void IceObstacle::OnInteraction(Engine::Collider& _collider) {

@@ -11,8 +11,7 @@ ENGINE_REGISTER_COMPONENT(Tarnel::Game::InteractionController)
 namespace Tarnel::Game {
 
 void InteractionController::OnTriggerEnter(Engine::Collider& other) {
-    auto* gameManager = Managers::GameManager::Instance();
-    if (!gameManager || gameManager->m_State != Managers::GameManager::State::Playing) return;
+    if (!Managers::GameManager::IsPlaying()) return;
     RunnerGenerator::Runner* runner = Managers::LevelManager::LevelRunner();
     if (!runner) return;
     const Engine::SceneObject& volume = other.GetSceneObject();

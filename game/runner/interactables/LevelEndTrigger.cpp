@@ -10,9 +10,8 @@ namespace Tarnel::Game {
 
 void LevelEndTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (!other.GetSceneObject().CompareTag(m_RunnerTag)) return;
-    auto* gameManager = Managers::GameManager::Instance();
-    if (!gameManager || gameManager->m_State != Managers::GameManager::State::Playing) return;
-    gameManager->CompleteLevel();
+    if (!Managers::GameManager::IsPlaying()) return;
+    Managers::GameManager::Instance()->CompleteLevel();
 }
 
 }  // namespace Tarnel::Game

@@ -101,8 +101,7 @@ void DirtyWeapon::ResizeMesh() {
 }
 
 void DirtyWeapon::OnFrame() {
-    const auto* game = Tarnel::Managers::GameManager::Instance();
-    if (!game || game->m_State != Tarnel::Managers::GameManager::State::Playing || !m_ChannelCounter) return;
+    if (!Tarnel::Managers::GameManager::IsPlaying() || !m_ChannelCounter) return;
     if (Now() - m_LastCheckCleaningTime > m_CleaningCheckDelay) {
         m_LastCheckCleaningTime = Now();
         const float percent = m_ChannelCounter->Percentage();

@@ -68,8 +68,7 @@ void EntryTool::UpdateSizes() {
 }
 
 void EntryTool::SpawnShine() {
-    const auto* game = Managers::GameManager::Instance();
-    if (!game || game->m_State != Managers::GameManager::State::Playing || m_State != State::Idle) return;
+    if (!Managers::GameManager::IsPlaying() || m_State != State::Idle) return;
     const auto now = static_cast<float>(Engine::Runtime::Get().GetTime().GameTime());
     if (now - m_LastShineFxSpawnTime < m_ShineFxSpawnDelay || !m_RefShineFX.IsSet()) return;
     m_LastShineFxSpawnTime = now;

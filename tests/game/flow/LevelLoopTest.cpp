@@ -117,7 +117,7 @@ TEST_F(LevelLoopTest, AFreshRunAsksForTheTapOnceAndAdvancesTheLevel) {
         "LevelClearStart:1",    "LevelClearEnd:1",    "LevelSetupStart:1",    "LevelSetupEnd:1",
         "WaitPlayerActStart:1"};
     EXPECT_EQ(journal.events, expected);
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 1);
+    EXPECT_EQ(GameManager::CurrentLevelIndex(), 1);
     EXPECT_EQ(LevelScene(), "Level_2");  // the first level's scene was unloaded
     EXPECT_EQ(world.Runtime().GetScenes().SceneCount(), 3);
     EXPECT_FALSE(Game().m_IsFirstOpen);
@@ -138,7 +138,7 @@ TEST_F(LevelLoopTest, AFailedLevelRestartsTheSameSceneWithoutAdvancing) {
     Game().RestartLevel();
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
 
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 0);
+    EXPECT_EQ(GameManager::CurrentLevelIndex(), 0);
     EXPECT_EQ(LevelScene(), "Level_1");
     EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Failed"}));
     EXPECT_EQ(Reported("publisher"), (std::vector<std::string>{"level_started", "level_failed"}));
@@ -184,7 +184,7 @@ TEST_F(LevelLoopTest, TheTenthLevelIsReportedToAttributionOnce) {
     EXPECT_TRUE(Reported("attribution").empty());
     PlayAndComplete();
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 9);
+    EXPECT_EQ(GameManager::CurrentLevelIndex(), 9);
     PlayAndComplete();
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
     EXPECT_EQ(Reported("attribution"), std::vector<std::string>{"pl10ev"});
@@ -196,14 +196,14 @@ TEST_F(LevelLoopTest, ThePlayerDataIsSavedPeriodicallyAndAtQuitButNeverBeforeItW
     Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_SavePeriod = 0.5f;
     Boot();
     ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 3);  // the file was read before any save
+    EXPECT_EQ(GameManager::CurrentLevelIndex(), 3);  // the file was read before any save
 
     std::filesystem::remove(folder / "data.json");
     world.Frames(30);  // 0.6 s
     EXPECT_TRUE(std::filesystem::exists(folder / "data.json"));
 
     std::filesystem::remove(folder / "data.json");
-    GameManager::m_CurrentLevelIndex() = 4;
+    GameManager::AdvanceLevelIndex();  // 3 -> 4
     world.Runtime().Quit();
     EXPECT_NE(folder.Read("data.json").find(R"("m_CurrentLevelIndex":4)"), std::string::npos);
 }

@@ -118,7 +118,7 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     Tap("RestartButton");
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // a restart skips the tap-to-play screen
     EXPECT_EQ(Shown(), "W");
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 0);
+    EXPECT_EQ(GameManager::CurrentLevelIndex(), 0);
 
     Tap("PlayButton");
     ASSERT_TRUE(RunUntil(GameState::Playing, 5));
@@ -130,7 +130,7 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     EXPECT_EQ(Shown(), "C");
     Tap("NextButton");
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
-    EXPECT_EQ(GameManager::m_CurrentLevelIndex(), 1);
+    EXPECT_EQ(GameManager::CurrentLevelIndex(), 1);
     EXPECT_EQ(Shown(), "W");
     EXPECT_EQ(Reported("btn_nextlevel_tapped"), std::vector<int>{1});  // reported before the level advances
     Tap("PlayButton");

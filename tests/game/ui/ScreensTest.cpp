@@ -10,7 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/sdk/RecordingEventSink.h"
 #include "engine/ui/Image.h"
-#include "game/core/levelloop/State.h"
+#include "game/flow/levelloop/State.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/local/PlayerData.h"
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"

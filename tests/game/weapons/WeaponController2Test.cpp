@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <any>
+#include <type_traits>
 #include <vector>
 
 #include "engine/loop/Runtime.h"
 #include "game/flow/events/EventListener.h"
+#include "game/data/remote/RemoteVariables.h"
 #include "game/flow/events/EventNames.h"
 #include "game/runner/Runner.h"
 #include "game/weapons/BaseWeapon.h"
@@ -13,6 +15,7 @@
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/WeaponData.h"
+#include "tests/game/obstacles/LevelFixture.h"
 #include "tests/game/weapons/CombatWorld.h"
 
 namespace {
@@ -225,6 +228,30 @@ TEST_F(WeaponControllerTest, WeaponsTrailTheirPointsAndBulletsFlyForwardForThree
     EXPECT_GT(bullet->GetTransform().Position().z - startZ, 10.0f);  // 1000 force on mass 1: 20 units a second
     world.World().Frames(101);
     EXPECT_FALSE(bullet);
+}
+
+// Both controllers load the same upgrades through one routine, each record under its own bounds:
+// the multi-weapon record stops the fire rate at the remote maximum, the single one does not.
+// Neither record can stand in for the other, so no call reaches the other's bounds.
+TEST(ShootData, UpgradesLoadIntoBothRecordsUnderEachOnesBounds) {
+    static_assert(!std::is_convertible_v<WeaponController::ShootData&, WeaponController2::ShootData&>);
+    static_assert(!std::is_convertible_v<WeaponController2::ShootData&, WeaponController::ShootData&>);
+    Testing::LevelFixture level(3.0f, 50.0f);
+    const float maximum = Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_MaxFireRate;
+    ASSERT_LT(maximum, 50.0f);
+    level.Runner().m_WeaponController->UpdateShotData();
+    level.Runner().m_WeaponController2->UpdateShotData();
+    struct Case {
+        const char* name;
+        const Tarnel::Game::ShootStats& stats;
+        float fireRate;
+    };
+    const Case cases[] = {{"multi-weapon", level.Stats(), maximum}, {"single-weapon", level.SingleStats(), 50.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(c.stats.m_Damage, 3.0f);
+        EXPECT_FLOAT_EQ(c.stats.m_FireRate, c.fireRate);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/levelloop/State.h"
+#include "game/flow/levelloop/State.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/levelloop/State.h"
+#include "game/flow/levelloop/State.h"
 
 #include "engine/reflect/Registration.h"
 #include "game/core/logger/Logger.h"

@@ -5,7 +5,7 @@
 #include "engine/data/DataAsset.h"
 #include "engine/handle/Handle.h"
 #include "engine/routine/Routine.h"
-#include "game/core/levelloop/StateAction.h"
+#include "game/flow/levelloop/StateAction.h"
 
 namespace Tarnel::Core::LevelLoop {
 
