@@ -5,22 +5,13 @@
 
 namespace MudRunner {
 
-using Tarnel::Managers::EventListener;
 using Tarnel::Managers::EventManager;
 namespace EventNames = Tarnel::Managers::EventNames;
 
 void LevelRunLimit::Listen() {
-    EventManager::StartListening(EventNames::kLevelSetupEnd, EventListener::Bind(*this, &LevelRunLimit::OnLevelSetupEnd));
-    EventManager::StartListening(EventNames::kLevelClearStart,
-                                 EventListener::Bind(*this, &LevelRunLimit::OnLevelClearStart));
-    m_listening = true;
-}
-
-LevelRunLimit::~LevelRunLimit() {
-    if (!m_listening) return;
-    EventManager::StopListening(EventNames::kLevelSetupEnd, EventListener::Bind(*this, &LevelRunLimit::OnLevelSetupEnd));
-    EventManager::StopListening(EventNames::kLevelClearStart,
-                                EventListener::Bind(*this, &LevelRunLimit::OnLevelClearStart));
+    EventManager::Listen(m_subscriptions, EventNames::kLevelSetupEnd, *this, &LevelRunLimit::OnLevelSetupEnd);
+    EventManager::Listen(m_subscriptions, EventNames::kLevelClearStart, *this,
+                         &LevelRunLimit::OnLevelClearStart);
 }
 
 void LevelRunLimit::OnLevelClearStart(const Tarnel::Managers::EventParams*) {

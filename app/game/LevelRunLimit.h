@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/notify/Subscriptions.h"
 #include "game/flow/events/EventParams.h"
 
 namespace MudRunner {
@@ -10,7 +11,7 @@ namespace MudRunner {
 class LevelRunLimit {
 public:
     explicit LevelRunLimit(int levels) : m_levels(levels) {}
-    ~LevelRunLimit();
+    ~LevelRunLimit() { m_subscriptions.Clear(); }
     LevelRunLimit(const LevelRunLimit&) = delete;
     LevelRunLimit& operator=(const LevelRunLimit&) = delete;
 
@@ -27,7 +28,7 @@ private:
     int m_levels;
     int m_ended = 0;
     bool m_levelSetUp = false;
-    bool m_listening = false;
+    Engine::Subscriptions m_subscriptions;
 };
 
 }  // namespace MudRunner

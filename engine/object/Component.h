@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/notify/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -57,6 +58,10 @@ public:
 
     // The class name without namespaces ("Runner", "BoxCollider"), as content files name it.
     std::string TypeName() const;
+
+protected:
+    // What this component listens to; its world takes it all back right after OnDisabled.
+    Subscriptions m_subscriptions;
 
 private:
     friend class SceneObject;

@@ -80,6 +80,7 @@ void World::OnBecameInactive(SceneObject& object) {
         if (component.m_enabledHookRan) {
             component.m_enabledHookRan = false;
             Invoke(component, &Component::OnDisabled, "OnDisabled");
+            component.m_subscriptions.Clear();
         }
     }
 }
@@ -104,6 +105,7 @@ void World::OnComponentEnabledChanged(Component& component) {
     } else if (!component.m_enabled && component.m_enabledHookRan) {
         component.m_enabledHookRan = false;
         Invoke(component, &Component::OnDisabled, "OnDisabled");
+        component.m_subscriptions.Clear();
     }
 }
 
@@ -187,6 +189,7 @@ void World::TearDown(SceneObject& object) {
         if (component->m_enabledHookRan) {
             component->m_enabledHookRan = false;
             Invoke(*component, &Component::OnDisabled, "OnDisabled");
+            component->m_subscriptions.Clear();
         }
     }
     for (auto& component : object.m_components)
@@ -213,6 +216,7 @@ void World::DestroyComponentNow(Component& component) {
     if (component.m_enabledHookRan) {
         component.m_enabledHookRan = false;
         Invoke(component, &Component::OnDisabled, "OnDisabled");
+        component.m_subscriptions.Clear();
     }
     if (component.m_created) Invoke(component, &Component::OnDestroyed, "OnDestroyed");
     auto& list = component.m_owner->m_components;

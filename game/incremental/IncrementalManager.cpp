@@ -1,6 +1,7 @@
 #include "game/incremental/IncrementalManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/reflect/Registration.h"
 #include "game/core/logger/Logger.h"
@@ -25,17 +26,23 @@ Data::Local::IncrementalProperty SavedLevel(const IncrementalProperty& _property
 
 }  // namespace
 
-std::vector<IncrementalProperty>& IncrementalManager::m_IncrementalProperties() const {
+std::vector<IncrementalProperty>& IncrementalManager::RemoteProperties() const {
     return RemoteVariables::Instance()->m_IncrementalData.m_List;
 }
 
-std::vector<Data::Local::IncrementalProperty>& IncrementalManager::m_PlayerPropertyData() const {
+std::vector<Data::Local::IncrementalProperty>& IncrementalManager::SavedLevels() const {
     return PlayerData::Instance()->m_Data.m_IncrementalData.m_Data;
 }
 
+void IncrementalManager::ListenToUpgrades(Engine::Subscriptions& subscriptions,
+                                          std::function<void(const std::string&, const IncrementalValue&)> listener) {
+    if (IncrementalManager* manager = Instance())
+        subscriptions.Listen(manager->onPropertyUpgraded, std::move(listener), *manager);
+}
+
 void IncrementalManager::Init() {
-    auto& saved = m_PlayerPropertyData();
-    auto& remote = m_IncrementalProperties();
+    auto& saved = SavedLevels();
+    auto& remote = RemoteProperties();
     if (saved.empty())
         for (const auto& property : remote) saved.push_back(SavedLevel(property, 0));
 
@@ -59,7 +66,7 @@ void IncrementalManager::Init() {
 }
 
 IncrementalProperty* IncrementalManager::GetProperty(const std::string& _propertyId) {
-    for (auto& property : m_IncrementalProperties())
+    for (auto& property : RemoteProperties())
         if (property.m_Id == _propertyId) return &property;
     LogPropertyNotFound(_propertyId);
     return nullptr;
@@ -100,9 +107,9 @@ void IncrementalManager::IncrementValue(const std::string& _propertyId, bool _is
 }
 
 void IncrementalManager::UpdatePlayerData() {
-    auto& saved = m_PlayerPropertyData();
+    auto& saved = SavedLevels();
     saved.clear();
-    for (const auto& property : m_IncrementalProperties())
+    for (const auto& property : RemoteProperties())
         saved.push_back(SavedLevel(property, property.m_CurrentValueIndex));
 }
 

@@ -2,10 +2,12 @@
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/notify/Notification.h"
+#include "engine/notify/Subscriptions.h"
 #include "game/core/singleton/SingletonComponent.h"
 #include "game/data/local/IncrementalProperty.h"
 #include "game/incremental/IncrementalProperty.h"
@@ -19,11 +21,10 @@ class IncrementalManager : public Core::Utilities::SingletonComponent<Incrementa
 public:
     // Told after every successful IncrementValue, with the id and the level now reached.
     Engine::Notification<const std::string&, const IncrementalValue&> onPropertyUpgraded;
+    // Tells `listener` of every upgrade until `subscriptions` is cleared; nothing without a manager.
+    static void ListenToUpgrades(Engine::Subscriptions& subscriptions,
+                                 std::function<void(const std::string&, const IncrementalValue&)> listener);
     std::string m_CSVFile;  // designer-set; nothing reads it
-
-    // The live remote list and the live saved list.
-    std::vector<IncrementalProperty>& m_IncrementalProperties() const;
-    std::vector<Data::Local::IncrementalProperty>& m_PlayerPropertyData() const;
 
     // Links the saved levels to the remote tables, once at game set-up.
     void Init();
@@ -40,6 +41,9 @@ public:
                          (m_CSVFile), (), ())
 
 private:
+    // The live remote list and the live saved list.
+    std::vector<IncrementalProperty>& RemoteProperties() const;
+    std::vector<Data::Local::IncrementalProperty>& SavedLevels() const;
     void LogPropertyNotFound(const std::string& _propertyId) const;
 };
 

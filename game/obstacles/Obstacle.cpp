@@ -17,19 +17,10 @@ namespace Tarnel::RunnerGenerator {
 
 void Obstacle::OnEnabled() {
     const Refresh mode = RefreshMode();
-    if (mode == Refresh::OnLevelSetup || mode == Refresh::OnLevelSetupAndInPlay) {
-        Managers::EventManager::StartListening(Managers::EventNames::kLevelSetupEnd,
-                                               Managers::EventListener::Bind(*this, &Obstacle::HandleLevelSetupEnd));
-        m_listening = true;
-    }
+    if (mode == Refresh::OnLevelSetup || mode == Refresh::OnLevelSetupAndInPlay)
+        Managers::EventManager::Listen(m_subscriptions, Managers::EventNames::kLevelSetupEnd, *this,
+                                       &Obstacle::HandleLevelSetupEnd);
     if ((mode == Refresh::OnLevelSetupAndInPlay && Managers::GameManager::IsPlaying()) || mode == Refresh::WhenEnabled) RefreshElements();
-}
-
-void Obstacle::OnDisabled() {
-    if (!m_listening) return;
-    Managers::EventManager::StopListening(Managers::EventNames::kLevelSetupEnd,
-                                          Managers::EventListener::Bind(*this, &Obstacle::HandleLevelSetupEnd));
-    m_listening = false;
 }
 
 void Obstacle::HandleLevelSetupEnd(const Managers::EventParams*) { RefreshElements(); }

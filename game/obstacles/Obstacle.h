@@ -29,7 +29,6 @@ public:
     std::int32_t m_HitBackIndex = 0;  // bumps so far; not stored
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnInteraction(Engine::Collider& _collider) override;
     virtual void Break();
@@ -62,7 +61,6 @@ private:
 
     Engine::Handle<Engine::SceneObject> m_hat;
     bool m_broken = false;
-    bool m_listening = false;
 };
 
 }  // namespace Tarnel::RunnerGenerator

@@ -22,7 +22,6 @@ namespace Tarnel::RunnerGenerator {
 
 namespace {
 
-using Managers::EventListener;
 using Managers::EventManager;
 using Managers::GameManager;
 namespace Names = Managers::EventNames;
@@ -42,14 +41,8 @@ void Runner::OnCreated() {
 
 void Runner::OnEnabled() {
     if (!EventManager::Instance()) return;
-    EventManager::StartListening(Names::kPlayStart, EventListener::Bind(*this, &Runner::OnPlayStart));
-    EventManager::StartListening(Names::kPlayEnd, EventListener::Bind(*this, &Runner::OnPlayEnd));
-}
-
-void Runner::OnDisabled() {
-    if (!EventManager::Instance()) return;
-    EventManager::StopListening(Names::kPlayStart, EventListener::Bind(*this, &Runner::OnPlayStart));
-    EventManager::StopListening(Names::kPlayEnd, EventListener::Bind(*this, &Runner::OnPlayEnd));
+    EventManager::Listen(m_subscriptions, Names::kPlayStart, *this, &Runner::OnPlayStart);
+    EventManager::Listen(m_subscriptions, Names::kPlayEnd, *this, &Runner::OnPlayEnd);
 }
 
 void Runner::OnStart() { MudEnter(); }

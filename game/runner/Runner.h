@@ -89,7 +89,6 @@ public:
 
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnFrame() override;
 

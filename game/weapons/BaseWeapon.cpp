@@ -19,7 +19,6 @@ namespace Tarnel::Game {
 
 namespace {
 
-using Managers::EventListener;
 using Managers::EventManager;
 
 Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
@@ -28,14 +27,10 @@ constexpr float kBulletLife = 3.0f;
 
 }  // namespace
 
-float BaseWeapon::m_FollowSpeed() const { return RemoteParameters().m_WeaponFollowSpeed; }
+float BaseWeapon::FollowSpeed() const { return RemoteParameters().m_WeaponFollowSpeed; }
 
 void BaseWeapon::OnEnabled() {
-    EventManager::StartListening(Managers::EventNames::kGateTrigger, EventListener::Bind(*this, &BaseWeapon::OnGateTrigger));
-}
-
-void BaseWeapon::OnDisabled() {
-    EventManager::StopListening(Managers::EventNames::kGateTrigger, EventListener::Bind(*this, &BaseWeapon::OnGateTrigger));
+    EventManager::Listen(m_subscriptions, Managers::EventNames::kGateTrigger, *this, &BaseWeapon::OnGateTrigger);
 }
 
 void BaseWeapon::OnStart() { Setup(); }
@@ -89,7 +84,7 @@ void BaseWeapon::OnFrame() {
     if (!Managers::GameManager::IsPlaying()) return;
     if (m_isWeaponFall || !m_FollowPoint) return;
     Engine::Transform& self = GetTransform();
-    const float t = std::clamp(Engine::Runtime::Get().GetTime().Delta() * m_FollowSpeed(), 0.0f, 1.0f);
+    const float t = std::clamp(Engine::Runtime::Get().GetTime().Delta() * FollowSpeed(), 0.0f, 1.0f);
     const glm::vec3 p = self.Position();
     self.SetPosition(p + (m_FollowPoint->GetTransform().Position() + m_FollowOffset - p) * t);
 }

@@ -45,7 +45,7 @@ public:
     bool m_isLookAt = false;
 
     // Shared by every weapon: it is the remote follow speed.
-    float m_FollowSpeed() const;
+    float FollowSpeed() const;
 
     virtual void Setup();
     virtual void Shoot(const WeaponController::ShootData& shootData);
@@ -54,7 +54,6 @@ public:
     void LookTarget();
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnFrame() override;
     void OnAfterFrame() override;

@@ -24,7 +24,6 @@ namespace Tarnel::Game {
 
 namespace {
 
-using Managers::EventListener;
 using Managers::EventManager;
 using Managers::GameManager;
 namespace Names = Managers::EventNames;
@@ -46,30 +45,14 @@ void WeaponController2::ShootData::IncreaseFireRate(float value) { m_FireRate = 
 void WeaponController2::ShootData::SetFireRate(float value) { m_FireRate = BoundFireRate(value); }
 
 void WeaponController2::OnEnabled() {
-    EventManager::StartListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &WeaponController2::OnLevelSetupEnd));
-    EventManager::StartListening(Names::kMudEnter, EventListener::Bind(*this, &WeaponController2::OnMudEnter));
-    EventManager::StartListening(Names::kMudExit, EventListener::Bind(*this, &WeaponController2::OnMudExit));
-    EventManager::StartListening(Names::kFinishStart, EventListener::Bind(*this, &WeaponController2::OnFinishStart));
-    EventManager::StartListening(Names::kLevelUpIncremental,
-                                 EventListener::Bind(*this, &WeaponController2::OnLevelUpIncremental));
-    if (auto* incremental = IncrementalIdle::IncrementalManager::Instance()) {
-        m_upgradeListener = incremental->onPropertyUpgraded.Subscribe(
-            [this](const std::string& id, const IncrementalIdle::IncrementalValue& v) { OnPropertyUpgraded(id, v); });
-        m_listeningUpgrades = true;
-    }
-}
-
-void WeaponController2::OnDisabled() {
-    EventManager::StopListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &WeaponController2::OnLevelSetupEnd));
-    EventManager::StopListening(Names::kMudEnter, EventListener::Bind(*this, &WeaponController2::OnMudEnter));
-    EventManager::StopListening(Names::kMudExit, EventListener::Bind(*this, &WeaponController2::OnMudExit));
-    EventManager::StopListening(Names::kFinishStart, EventListener::Bind(*this, &WeaponController2::OnFinishStart));
-    EventManager::StopListening(Names::kLevelUpIncremental,
-                                EventListener::Bind(*this, &WeaponController2::OnLevelUpIncremental));
-    if (!m_listeningUpgrades) return;
-    m_listeningUpgrades = false;
-    if (IncrementalIdle::IncrementalManager::Exists())
-        IncrementalIdle::IncrementalManager::Instance()->onPropertyUpgraded.Unsubscribe(m_upgradeListener);
+    EventManager::Listen(m_subscriptions, Names::kLevelSetupEnd, *this, &WeaponController2::OnLevelSetupEnd);
+    EventManager::Listen(m_subscriptions, Names::kMudEnter, *this, &WeaponController2::OnMudEnter);
+    EventManager::Listen(m_subscriptions, Names::kMudExit, *this, &WeaponController2::OnMudExit);
+    EventManager::Listen(m_subscriptions, Names::kFinishStart, *this, &WeaponController2::OnFinishStart);
+    EventManager::Listen(m_subscriptions, Names::kLevelUpIncremental, *this, &WeaponController2::OnLevelUpIncremental);
+    IncrementalIdle::IncrementalManager::ListenToUpgrades(
+        m_subscriptions,
+        [this](const std::string& id, const IncrementalIdle::IncrementalValue& v) { OnPropertyUpgraded(id, v); });
 }
 
 void WeaponController2::OnStart() { m_Runner = GetSceneObject().GetComponent<RunnerGenerator::Runner>(); }

@@ -76,7 +76,6 @@ public:
     void UpdateShotData();
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -102,8 +101,6 @@ private:
     void OnPropertyUpgraded(const std::string& id, const IncrementalIdle::IncrementalValue& value);
 
     float m_shotProgress = 0.0f;  // share of the current shooting cycle run so far
-    std::size_t m_upgradeListener = 0;
-    bool m_listeningUpgrades = false;
 };
 
 }  // namespace Tarnel::Game

@@ -8,16 +8,17 @@ namespace Tarnel::Core::Data {
 
 std::string PrettyValue::GetPrettyValue(std::int64_t _number) { return Utilities::GetPrettyValue(_number); }
 
-float PrettyValue::m_Value() const {
+float PrettyValue::Number() const {
     if (m_LongValue < 1000) return static_cast<float>(m_LongValue);
-    std::string text = m_PrettyValue();
+    std::string text = Text();
     text.pop_back();
     return std::stof(text);
 }
 
-std::string PrettyValue::m_Prefix() const {
+std::string PrettyValue::Prefix() const {
     if (m_LongValue < 1000) return {};
-    return m_PrettyValue().substr(m_PrettyValue().size() - 1);
+    const std::string text = Text();
+    return text.substr(text.size() - 1);
 }
 
 }  // namespace Tarnel::Core::Data

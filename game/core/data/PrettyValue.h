@@ -14,11 +14,11 @@ public:
     PrettyValue() = default;
     explicit PrettyValue(std::int64_t _value) : m_LongValue(_value) {}
 
-    std::string m_PrettyValue() const { return GetPrettyValue(m_LongValue); }
+    std::string Text() const { return GetPrettyValue(m_LongValue); }
     // The number part of the short form ("1.5" of "1.5K"); the value itself below 1000.
-    float m_Value() const;
+    float Number() const;
     // The suffix letter of the short form; empty below 1000.
-    std::string m_Prefix() const;
+    std::string Prefix() const;
 
     static std::string GetPrettyValue(std::int64_t _number);
 

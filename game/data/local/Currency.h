@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/data/PrettyValue.h"
 #include "game/data/local/LocalData.h"
 
 namespace Tarnel::Data::Local {
@@ -18,8 +17,6 @@ public:
 
     Currency() = default;
     explicit Currency(std::string _title) : GroupTitle(std::move(_title)) {}
-
-    Core::Data::PrettyValue m_PrettyValue() const { return Core::Data::PrettyValue(m_Value); }
 
     BOOST_DESCRIBE_CLASS(Currency, (), (m_Value, m_MaxValue), (), ())
 };

@@ -34,6 +34,12 @@ void EventManager::StartListening(const std::string& eventName, const EventListe
     (*manager->EventDictionary)[eventName].push_back(listener);
 }
 
+void EventManager::Listen(Engine::Subscriptions& subscriptions, const std::string& eventName,
+                          const EventListener& listener) {
+    StartListening(eventName, listener);
+    subscriptions.Add([eventName, listener] { StopListening(eventName, listener); });
+}
+
 void EventManager::StopListening(const std::string& eventName, const EventListener& listener) {
     EventManager* manager = Instance();
     if (!manager || !manager->EventDictionary) return;

@@ -57,12 +57,10 @@ std::string GameManager::GetLevel(std::int32_t _index) const {
 }
 
 void GameManager::OnEnabled() {
-    m_quitListener = Engine::Runtime::Get().Quitting().Subscribe([self = Engine::Handle<GameManager>(this)] {
+    m_subscriptions.Listen(Engine::Runtime::Get().Quitting(), [self = Engine::Handle<GameManager>(this)] {
         if (self) self->Save();
     });
 }
-
-void GameManager::OnDisabled() { Engine::Runtime::Get().Quitting().Unsubscribe(m_quitListener); }
 
 void GameManager::OnStart() { StartRoutine(Initialization()); }
 

@@ -11,9 +11,9 @@
 #include "engine/notify/Notification.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
-#include "game/flow/levelloop/State.h"
 #include "game/core/singleton/SingletonComponent.h"
 #include "game/flow/levelloop/LevelLoopStateDB.h"
+#include "game/flow/levelloop/State.h"
 
 namespace Tarnel::Data {
 class LocalVariables;
@@ -95,7 +95,6 @@ public:
     // Found by the first lookup, not registered at creation.
     void OnCreated() override { m_IsFirstOpen = true; }
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -117,7 +116,6 @@ private:
     void Save();
 
     bool m_dataLoaded = false;  // nothing is saved before the save file was read
-    Engine::Notification<>::ListenerId m_quitListener = 0;
 };
 
 }  // namespace Tarnel::Managers

@@ -8,11 +8,11 @@ ENGINE_REGISTER_COMPONENT(Tarnel::RunnerGenerator::BaseMovementSystem)
 
 namespace Tarnel::RunnerGenerator {
 
-float& BaseMovementSystem::m_MoveSpeed() const {
+float BaseMovementSystem::MoveSpeed() const {
     return Data::Remote::RemoteVariables::Instance()->m_Parameters.m_RunnerSpeed;
 }
 
-float& BaseMovementSystem::m_MudMoveSpeed() const {
+float BaseMovementSystem::MudMoveSpeed() const {
     return Data::Remote::RemoteVariables::Instance()->m_Parameters.m_RunnerMudSpeed;
 }
 
@@ -28,7 +28,7 @@ void BaseMovementSystem::Setup() {
 }
 
 void BaseMovementSystem::StartMove(bool isMud) {
-    if (m_SplineController) m_SplineController->m_FollowSpeed = isMud ? m_MudMoveSpeed() : m_MoveSpeed();
+    if (m_SplineController) m_SplineController->m_FollowSpeed = isMud ? MudMoveSpeed() : MoveSpeed();
     m_Active = true;
 }
 

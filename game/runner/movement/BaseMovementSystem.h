@@ -21,9 +21,9 @@ public:
     Engine::Handle<Engine::SceneObject> m_RotationContainer;
     Engine::Handle<Runner> m_Runner;
 
-    // The remote running and mud speeds, shared with every reader.
-    float& m_MoveSpeed() const;
-    float& m_MudMoveSpeed() const;
+    // The remote running and mud speeds, read at each start.
+    float MoveSpeed() const;
+    float MudMoveSpeed() const;
 
     void OnStart() override { Setup(); }
     virtual void Setup();

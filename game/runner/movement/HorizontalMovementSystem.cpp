@@ -19,14 +19,8 @@ void HorizontalMovementSystem::OnStart() {
 
 void HorizontalMovementSystem::OnEnabled() {
     Engine::Input& input = Engine::Runtime::Get().GetInput();
-    m_gestureListener = input.Gesture().Subscribe([this](const std::vector<Engine::Finger>& f) { OnGesture(f); });
-    m_fingerUpListener = input.FingerUp().Subscribe([this](const Engine::Finger& f) { OnFingerUp(f); });
-}
-
-void HorizontalMovementSystem::OnDisabled() {
-    Engine::Input& input = Engine::Runtime::Get().GetInput();
-    input.Gesture().Unsubscribe(m_gestureListener);
-    input.FingerUp().Unsubscribe(m_fingerUpListener);
+    m_subscriptions.Listen(input.Gesture(), [this](const std::vector<Engine::Finger>& f) { OnGesture(f); });
+    m_subscriptions.Listen(input.FingerUp(), [this](const Engine::Finger& f) { OnFingerUp(f); });
 }
 
 void HorizontalMovementSystem::OnGesture(const std::vector<Engine::Finger>& fingers) {

@@ -25,7 +25,6 @@ public:
     void OnStart() override;
     void OnFrame() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnGesture(const std::vector<Engine::Finger>& fingers);
     void OnFingerUp(const Engine::Finger& finger);
     void Move();
@@ -37,8 +36,6 @@ public:
                          (), ())
 
 private:
-    std::size_t m_gestureListener = 0;
-    std::size_t m_fingerUpListener = 0;
 };
 
 }  // namespace Tarnel::RunnerGenerator

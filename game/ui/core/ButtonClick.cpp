@@ -2,17 +2,8 @@
 
 namespace Tarnel::Core::UI {
 
-void ButtonClick::Subscribe(Engine::Button* button, std::function<void()> onClick) {
-    Unsubscribe();
-    if (!button) return;
-    m_button = button;
-    m_listener = button->OnClick().Subscribe(std::move(onClick));
-}
-
-void ButtonClick::Unsubscribe() {
-    if (Engine::Button* button = m_button.Get()) button->OnClick().Unsubscribe(m_listener);
-    m_button = nullptr;
-    m_listener = 0;
+void ListenToClicks(Engine::Subscriptions& subscriptions, Engine::Button* button, std::function<void()> onClick) {
+    if (button) subscriptions.Listen(button->OnClick(), std::move(onClick), *button);
 }
 
 }  // namespace Tarnel::Core::UI

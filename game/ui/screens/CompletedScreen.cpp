@@ -5,6 +5,7 @@
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/UiAnalytics.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::CompletedScreen)
@@ -17,12 +18,7 @@ void CompletedScreen::OnEnabled() {
         container->SetActive(remote && remote->m_Parameters.m_LevelCompleteIncrementals);
     }
     LevelLoopScreen::OnEnabled();
-    m_nextClick.Subscribe(m_NextButton.Get(), [this] { OnClickNextBtn(); });
-}
-
-void CompletedScreen::OnDisabled() {
-    LevelLoopScreen::OnDisabled();
-    m_nextClick.Unsubscribe();
+    Core::UI::ListenToClicks(m_subscriptions, m_NextButton.Get(), [this] { OnClickNextBtn(); });
 }
 
 void CompletedScreen::Show() {

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "game/flow/events/EventNames.h"
 #include "game/ui/bars/CurrencyBar.h"
-#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
 namespace Tarnel::UI {
@@ -34,7 +33,6 @@ public:
     void Hide() override;
 
     void OnEnabled() override;
-    void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(CompletedScreen, (Core::UI::Screen<CompletedScreen>),
                          (m_CurrencyBar, m_RewardBox, m_IncrementalsContainer, m_RewardedCoin, m_NextButton), (), ())
@@ -42,7 +40,6 @@ public:
 private:
     void BankReward();
 
-    Core::UI::ButtonClick m_nextClick;
     Engine::RoutineId m_bank = 0;
 };
 

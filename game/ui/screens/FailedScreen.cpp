@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registration.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/core/ButtonClick.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::FailedScreen)
 
@@ -9,12 +10,7 @@ namespace Tarnel::UI {
 
 void FailedScreen::OnEnabled() {
     LevelLoopScreen::OnEnabled();
-    m_restartClick.Subscribe(m_RestartButton.Get(), [this] { OnClickRestartBtn(); });
-}
-
-void FailedScreen::OnDisabled() {
-    LevelLoopScreen::OnDisabled();
-    m_restartClick.Unsubscribe();
+    Core::UI::ListenToClicks(m_subscriptions, m_RestartButton.Get(), [this] { OnClickRestartBtn(); });
 }
 
 void FailedScreen::OnClickRestartBtn() {

@@ -5,7 +5,6 @@
 #include "engine/handle/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/flow/events/EventNames.h"
-#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
 namespace Tarnel::UI {
@@ -21,12 +20,8 @@ public:
     void OnClickRestartBtn();
 
     void OnEnabled() override;
-    void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(FailedScreen, (Core::UI::Screen<FailedScreen>), (m_RestartButton), (), ())
-
-private:
-    Core::UI::ButtonClick m_restartClick;
 };
 
 }  // namespace Tarnel::UI

@@ -11,6 +11,7 @@
 #include "game/core/utilities/Utilities.h"
 #include "game/data/local/PlayerData.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelNumber.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::GameScreen)
@@ -43,18 +44,12 @@ glm::vec2 ScreenPointOf(const glm::vec3& world) {
 
 void GameScreen::OnEnabled() {
     LevelLoopScreen::OnEnabled();
-    m_increaseCoinClick.Subscribe(m_IncreaseCoinButton.Get(), [this] { OnClickIncreaseCoin(); });
-    m_decreaseCoinClick.Subscribe(m_DecreaseCoinButton.Get(), [this] { OnClickDecreaseCoin(); });
-    m_completeLevelClick.Subscribe(m_CompleteLevelButton.Get(), [this] { OnClickCompleteLevel(); });
-    m_failLevelClick.Subscribe(m_FailLevelButton.Get(), [this] { OnClickFailLevel(); });
-    m_finishLevelClick.Subscribe(m_FinishLevelButton.Get(), [this] { OnClickFinishLevel(); });
-}
-
-void GameScreen::OnDisabled() {
-    LevelLoopScreen::OnDisabled();
-    for (Core::UI::ButtonClick* click :
-         {&m_increaseCoinClick, &m_decreaseCoinClick, &m_completeLevelClick, &m_failLevelClick, &m_finishLevelClick})
-        click->Unsubscribe();
+    using Core::UI::ListenToClicks;
+    ListenToClicks(m_subscriptions, m_IncreaseCoinButton.Get(), [this] { OnClickIncreaseCoin(); });
+    ListenToClicks(m_subscriptions, m_DecreaseCoinButton.Get(), [this] { OnClickDecreaseCoin(); });
+    ListenToClicks(m_subscriptions, m_CompleteLevelButton.Get(), [this] { OnClickCompleteLevel(); });
+    ListenToClicks(m_subscriptions, m_FailLevelButton.Get(), [this] { OnClickFailLevel(); });
+    ListenToClicks(m_subscriptions, m_FinishLevelButton.Get(), [this] { OnClickFinishLevel(); });
 }
 
 void GameScreen::OnShowEvent(const Managers::EventParams*) {

@@ -10,7 +10,6 @@
 #include "game/flow/events/EventNames.h"
 #include "game/ui/bars/CurrencyBar.h"
 #include "game/ui/bars/StageBar.h"
-#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
 namespace Engine {
@@ -49,7 +48,6 @@ public:
     void OnClickFinishLevel();
 
     void OnEnabled() override;
-    void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(GameScreen, (Core::UI::Screen<GameScreen>),
                          (m_MoneyIncomeContainer, m_CurrencyBar, m_MoneyParticle, m_MoneyParticleContainer, m_StageBar,
@@ -60,10 +58,6 @@ public:
 protected:
     void OnShowEvent(const Managers::EventParams* params) override;
     void OnHideEvent(const Managers::EventParams* params) override;
-
-private:
-    Core::UI::ButtonClick m_increaseCoinClick, m_decreaseCoinClick, m_completeLevelClick, m_failLevelClick,
-        m_finishLevelClick;
 };
 
 }  // namespace Tarnel::UI

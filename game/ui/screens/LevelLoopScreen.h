@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/flow/events/EventListener.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventParams.h"
 #include "game/ui/core/Screen.h"
@@ -14,12 +13,8 @@ template <class T>
 class LevelLoopScreen : public Core::UI::Screen<T> {
 public:
     void OnEnabled() override {
-        Managers::EventManager::StartListening(m_showOn, Managers::EventListener::Bind(*this, &LevelLoopScreen::Shown));
-        Managers::EventManager::StartListening(m_hideOn, Managers::EventListener::Bind(*this, &LevelLoopScreen::Hidden));
-    }
-    void OnDisabled() override {
-        Managers::EventManager::StopListening(m_showOn, Managers::EventListener::Bind(*this, &LevelLoopScreen::Shown));
-        Managers::EventManager::StopListening(m_hideOn, Managers::EventListener::Bind(*this, &LevelLoopScreen::Hidden));
+        Managers::EventManager::Listen(this->m_subscriptions, m_showOn, *this, &LevelLoopScreen::Shown);
+        Managers::EventManager::Listen(this->m_subscriptions, m_hideOn, *this, &LevelLoopScreen::Hidden);
     }
 
 protected:

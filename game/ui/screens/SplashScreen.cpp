@@ -4,7 +4,6 @@
 
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
-#include "game/flow/events/EventListener.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 
@@ -13,14 +12,9 @@ ENGINE_REGISTER_COMPONENT(Tarnel::UI::SplashScreen)
 namespace Tarnel::UI {
 
 void SplashScreen::OnEnabled() {
-    Managers::EventManager::StartListening(Managers::EventNames::kLevelClearStart,
-                                           Managers::EventListener::Bind(*this, &SplashScreen::OnLevelClearStart));
+    Managers::EventManager::Listen(m_subscriptions, Managers::EventNames::kLevelClearStart, *this,
+                                   &SplashScreen::OnLevelClearStart);
     Show();
-}
-
-void SplashScreen::OnDisabled() {
-    Managers::EventManager::StopListening(Managers::EventNames::kLevelClearStart,
-                                          Managers::EventListener::Bind(*this, &SplashScreen::OnLevelClearStart));
 }
 
 void SplashScreen::Show() {

@@ -22,7 +22,6 @@ public:
     void Hide() override;
 
     void OnEnabled() override;
-    void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(SplashScreen, (Core::UI::Screen<SplashScreen>), (m_LoadingSlider, m_ShowEveryLoad, m_ShowCount),
                          (), ())

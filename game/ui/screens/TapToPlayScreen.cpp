@@ -5,6 +5,7 @@
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"
 #include "game/flow/levelloop/StateLookup.h"
 #include "game/flow/levelloop/StateNames.h"
+#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelNumber.h"
 #include "game/ui/screens/UiAnalytics.h"
 
@@ -14,16 +15,9 @@ namespace Tarnel::UI {
 
 void TapToPlayScreen::OnEnabled() {
     LevelLoopScreen::OnEnabled();
-    Managers::EventManager::StartListening(Managers::EventNames::kSkinIncrease,
-                                           Managers::EventListener::Bind(*this, &TapToPlayScreen::OnSkinIncrease));
-    m_playClick.Subscribe(m_PlayButton.Get(), [this] { OnClickPlayBtn(); });
-}
-
-void TapToPlayScreen::OnDisabled() {
-    LevelLoopScreen::OnDisabled();
-    Managers::EventManager::StopListening(Managers::EventNames::kSkinIncrease,
-                                          Managers::EventListener::Bind(*this, &TapToPlayScreen::OnSkinIncrease));
-    m_playClick.Unsubscribe();
+    Managers::EventManager::Listen(m_subscriptions, Managers::EventNames::kSkinIncrease, *this,
+                                   &TapToPlayScreen::OnSkinIncrease);
+    Core::UI::ListenToClicks(m_subscriptions, m_PlayButton.Get(), [this] { OnClickPlayBtn(); });
 }
 
 void TapToPlayScreen::OnShowEvent(const Managers::EventParams*) {

@@ -8,7 +8,6 @@
 #include "game/flow/events/EventNames.h"
 #include "game/ui/bars/LevelBar.h"
 #include "game/ui/bars/StageBar.h"
-#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
 namespace Tarnel::UI {
@@ -29,7 +28,6 @@ public:
     void OnClickPlayBtn();
 
     void OnEnabled() override;
-    void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>), (m_SkinButton, m_StageBar, m_LevelBar, m_PlayButton),
                          (), ())
@@ -39,8 +37,6 @@ protected:
 
 private:
     void OnSkinIncrease(const Managers::EventParams*);
-
-    Core::UI::ButtonClick m_playClick;
 };
 
 }  // namespace Tarnel::UI

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registration.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/core/ButtonClick.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::WaitPlayerActScreen)
 
@@ -9,12 +10,7 @@ namespace Tarnel::UI {
 
 void WaitPlayerActScreen::OnEnabled() {
     LevelLoopScreen::OnEnabled();
-    m_playClick.Subscribe(m_PlayButton.Get(), [this] { OnClickPlayBtn(); });
-}
-
-void WaitPlayerActScreen::OnDisabled() {
-    LevelLoopScreen::OnDisabled();
-    m_playClick.Unsubscribe();
+    Core::UI::ListenToClicks(m_subscriptions, m_PlayButton.Get(), [this] { OnClickPlayBtn(); });
 }
 
 void WaitPlayerActScreen::OnClickPlayBtn() {

@@ -5,7 +5,6 @@
 #include "engine/handle/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/flow/events/EventNames.h"
-#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelLoopScreen.h"
 
 namespace Tarnel::UI {
@@ -23,12 +22,8 @@ public:
     void OnClickPlayBtn();
 
     void OnEnabled() override;
-    void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(WaitPlayerActScreen, (Core::UI::Screen<WaitPlayerActScreen>), (m_PlayButton), (), ())
-
-private:
-    Core::UI::ButtonClick m_playClick;
 };
 
 }  // namespace Tarnel::UI

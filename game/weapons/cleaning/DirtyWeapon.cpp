@@ -18,7 +18,6 @@ ENGINE_REGISTER_COMPONENT(DirtyWeapon)
 
 namespace {
 
-using Tarnel::Managers::EventListener;
 using Tarnel::Managers::EventManager;
 namespace Names = Tarnel::Managers::EventNames;
 
@@ -38,13 +37,8 @@ bool DirtyWeapon::IsClearelable() const {
 }
 
 void DirtyWeapon::OnEnabled() {
-    EventManager::StartListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &DirtyWeapon::OnLevelSetupEnd));
-    EventManager::StartListening(Names::kSkinBtnIncrease, EventListener::Bind(*this, &DirtyWeapon::OnSkinBtnIncrease));
-}
-
-void DirtyWeapon::OnDisabled() {
-    EventManager::StopListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &DirtyWeapon::OnLevelSetupEnd));
-    EventManager::StopListening(Names::kSkinBtnIncrease, EventListener::Bind(*this, &DirtyWeapon::OnSkinBtnIncrease));
+    EventManager::Listen(m_subscriptions, Names::kLevelSetupEnd, *this, &DirtyWeapon::OnLevelSetupEnd);
+    EventManager::Listen(m_subscriptions, Names::kSkinBtnIncrease, *this, &DirtyWeapon::OnSkinBtnIncrease);
 }
 
 void DirtyWeapon::OnStart() { ApplySkin(); }

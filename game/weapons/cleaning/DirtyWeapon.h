@@ -55,7 +55,6 @@ public:
     void FullClear();
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override;
     void OnFrame() override;
 

@@ -11,7 +11,6 @@ ENGINE_REGISTER_COMPONENT(Tarnel::Game::WaterJet)
 namespace Tarnel::Game {
 
 namespace {
-using Managers::EventListener;
 using Managers::EventManager;
 namespace Names = Managers::EventNames;
 }  // namespace
@@ -23,28 +22,14 @@ std::int32_t WaterJet::JetLevel() const {
 
 void WaterJet::OnEnabled() {
     SetCleanSound(false);
-    EventManager::StartListening(Names::kMudEnter, EventListener::Bind(*this, &WaterJet::OnMudEnter));
-    EventManager::StartListening(Names::kMudExit, EventListener::Bind(*this, &WaterJet::OnMudExit));
-    EventManager::StartListening(Names::kPlayStart, EventListener::Bind(*this, &WaterJet::OnPlayStart));
-    EventManager::StartListening(Names::kPlayEnd, EventListener::Bind(*this, &WaterJet::OnPlayEnd));
-    if (auto* incremental = IncrementalIdle::IncrementalManager::Instance()) {
-        m_upgradeListener = incremental->onPropertyUpgraded.Subscribe(
-            [this](const std::string& id, const IncrementalIdle::IncrementalValue&) {
-                if (id == "Level" && m_SizeUpgradeFeedbacks) m_SizeUpgradeFeedbacks->Play();
-            });
-        m_listeningUpgrades = true;
-    }
-}
-
-void WaterJet::OnDisabled() {
-    EventManager::StopListening(Names::kMudEnter, EventListener::Bind(*this, &WaterJet::OnMudEnter));
-    EventManager::StopListening(Names::kMudExit, EventListener::Bind(*this, &WaterJet::OnMudExit));
-    EventManager::StopListening(Names::kPlayStart, EventListener::Bind(*this, &WaterJet::OnPlayStart));
-    EventManager::StopListening(Names::kPlayEnd, EventListener::Bind(*this, &WaterJet::OnPlayEnd));
-    if (!m_listeningUpgrades) return;
-    m_listeningUpgrades = false;
-    if (IncrementalIdle::IncrementalManager::Exists())
-        IncrementalIdle::IncrementalManager::Instance()->onPropertyUpgraded.Unsubscribe(m_upgradeListener);
+    EventManager::Listen(m_subscriptions, Names::kMudEnter, *this, &WaterJet::OnMudEnter);
+    EventManager::Listen(m_subscriptions, Names::kMudExit, *this, &WaterJet::OnMudExit);
+    EventManager::Listen(m_subscriptions, Names::kPlayStart, *this, &WaterJet::OnPlayStart);
+    EventManager::Listen(m_subscriptions, Names::kPlayEnd, *this, &WaterJet::OnPlayEnd);
+    IncrementalIdle::IncrementalManager::ListenToUpgrades(
+        m_subscriptions, [this](const std::string& id, const IncrementalIdle::IncrementalValue&) {
+            if (id == "Level" && m_SizeUpgradeFeedbacks) m_SizeUpgradeFeedbacks->Play();
+        });
 }
 
 void WaterJet::OnPlayStart(const Managers::EventParams*) { SetCleanSound(true); }

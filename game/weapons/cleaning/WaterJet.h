@@ -46,7 +46,6 @@ public:
     void SetLevel(std::size_t level);
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnFrame() override;
 
     BOOST_DESCRIBE_CLASS(WaterJet, (Engine::Component),
@@ -61,8 +60,6 @@ private:
     void OnPlayEnd(const Managers::EventParams*);
     void SetCleanSound(bool active);
 
-    std::size_t m_upgradeListener = 0;
-    bool m_listeningUpgrades = false;
 };
 
 }  // namespace Tarnel::Game

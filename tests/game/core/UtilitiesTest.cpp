@@ -54,9 +54,9 @@ TEST(ShortNumber, PrettyValueSplitsNumberAndSuffix) {
     const std::vector<Case> cases{{999, 999.0f, ""}, {-5000, -5000.0f, ""}, {1500, 1.5f, "K"}, {1234567, 1.2f, "M"}};
     for (const Case& c : cases) {
         PrettyValue pretty(c.number);
-        EXPECT_FLOAT_EQ(pretty.m_Value(), c.value) << c.number;
-        EXPECT_EQ(pretty.m_Prefix(), c.prefix) << c.number;
-        EXPECT_EQ(pretty.m_PrettyValue(), Utilities::GetPrettyValue(c.number));
+        EXPECT_FLOAT_EQ(pretty.Number(), c.value) << c.number;
+        EXPECT_EQ(pretty.Prefix(), c.prefix) << c.number;
+        EXPECT_EQ(pretty.Text(), Utilities::GetPrettyValue(c.number));
     }
 }
 
