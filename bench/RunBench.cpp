@@ -35,7 +35,7 @@ void BM_HeaviestRunFrame(benchmark::State& state) {
 
     auto& track = world.CreateObject("Track").AddComponent<Spline>();
     track.m_Points = {{0, 0, 0}, {0, 0, 500}};
-    SceneObject* runnerObject = Instantiate(TemplateRef{"Runner/Runner"});
+    SceneObject* runnerObject = Instantiate(world, TemplateRef{"Runner/Runner"});
     auto* runner = runnerObject->GetComponent<Tarnel::RunnerGenerator::Runner>();
     runner->m_SplineController->m_Spline = &track;
     runtime.RunFrames(1);

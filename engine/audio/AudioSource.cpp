@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Runtime.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/object/World.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
 namespace {
-AudioBackend& Device() { return Runtime::Get().GetAudio(); }
+AudioBackend& Device(const AudioSource& source) { return source.GetWorld().GetAudio(); }
 }  // namespace
 
 float AudioSource::Gain(float volumeScale) const {
@@ -20,11 +22,12 @@ float AudioSource::Gain(float volumeScale) const {
 
 AudioSource::Playback AudioSource::StartPlayback(AudioClip& clip, double startTime, float volumeScale, bool loop) {
     Playback playback{Handle<AudioClip>(clip), startTime, volumeScale, loop, 0};
-    playback.voice = Device().Start(clip, static_cast<float>(startTime), Gain(volumeScale), m_Pitch, loop);
+    playback.voice =
+        Device(*this).Start(clip, static_cast<float>(startTime), Gain(volumeScale), m_Pitch, loop);
     return playback;
 }
 
-void AudioSource::StopPlayback(const Playback& playback) { Device().Stop(playback.voice); }
+void AudioSource::StopPlayback(const Playback& playback) const { Device(*this).Stop(playback.voice); }
 
 void AudioSource::Play() {
     AudioClip* clip = m_Clip.Get();
@@ -74,7 +77,7 @@ bool AudioSource::Advance(Playback& playback, float seconds) const {
 
 void AudioSource::Tick(std::optional<Playback>& playback, float seconds) {
     if (Advance(*playback, seconds)) {
-        Device().Update(playback->voice, Gain(playback->volumeScale), m_Pitch);
+        Device(*this).Update(playback->voice, Gain(playback->volumeScale), m_Pitch);
         return;
     }
     StopPlayback(*playback);
@@ -82,7 +85,7 @@ void AudioSource::Tick(std::optional<Playback>& playback, float seconds) {
 }
 
 void AudioSource::OnFrame() {
-    const float seconds = Runtime::Get().GetTime().UnscaledDelta();
+    const float seconds = GetWorld().GetTime().UnscaledDelta();
     if (m_clipPlayback) Tick(m_clipPlayback, seconds);
     for (auto& oneShot : m_oneShots) Tick(oneShot, seconds);
     std::erase_if(m_oneShots, [](const auto& oneShot) { return !oneShot; });

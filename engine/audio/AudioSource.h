@@ -59,7 +59,7 @@ private:
     Playback StartPlayback(AudioClip& clip, double startTime, float volumeScale, bool loop);
     // Moves the clock by `seconds` of real time; false once the playback has ended.
     bool Advance(Playback& playback, float seconds) const;
-    static void StopPlayback(const Playback& playback);
+    void StopPlayback(const Playback& playback) const;
 
     // Moves `playback` on; an ended one is stopped and reset.
     void Tick(std::optional<Playback>& playback, float seconds);

@@ -1,10 +1,10 @@
 #include "engine/camera/CameraBrain.h"
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 ENGINE_REGISTER_COMPONENT(Engine::CameraBrain)
 
@@ -42,7 +42,7 @@ void CameraBrain::BeginBlend(VirtualCamera& next) {
 }
 
 void CameraBrain::OnAfterFrame() {
-    const Time& time = Runtime::Get().GetTime();
+    const Time& time = GetWorld().GetTime();
     const float deltaTime = m_IgnoreTimeScale ? time.UnscaledDelta() : time.Delta();
 
     const std::vector<VirtualCamera*> cameras = GetSceneObject().GetWorld().FindAll<VirtualCamera>();

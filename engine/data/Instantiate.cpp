@@ -5,7 +5,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/ObjectCopy.h"
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {
@@ -23,17 +23,17 @@ SceneObject& Finish(SceneObject& copy, const std::optional<Pose>& pose) {
         copy.GetTransform().SetPosition(pose->position);
         copy.GetTransform().SetRotation(pose->rotation);
     }
-    Runtime::Get().GetWorld().Awaken(copy);
+    copy.GetWorld().Awaken(copy);
     return copy;
 }
 
-SceneObject* FromTemplate(const TemplateRef& source, Transform* parent, const std::optional<Pose>& pose) {
-    Runtime& runtime = Runtime::Get();
+SceneObject* FromTemplate(World& world, const TemplateRef& source, Transform* parent,
+                          const std::optional<Pose>& pose) {
     if (!source.IsSet()) {
         Log::Get().Error("[Instantiate] no template is set");
         return nullptr;
     }
-    ObjectBuilder builder(runtime.GetWorld(), runtime.GetAssets(), runtime.GetTemplates());
+    ObjectBuilder builder(world, world.GetAssets(), world.GetTemplates());
     try {
         SceneObject& root = builder.BuildTemplate(source.name, parent, nullptr);
         builder.Resolve();
@@ -46,18 +46,20 @@ SceneObject* FromTemplate(const TemplateRef& source, Transform* parent, const st
 }
 
 SceneObject* FromObject(const SceneObject& source, Transform* parent, const std::optional<Pose>& pose) {
-    return &Finish(CopyDormant(Runtime::Get().GetWorld(), source, parent, nullptr), pose);
+    return &Finish(CopyDormant(source.GetWorld(), source, parent, nullptr), pose);
 }
 
 }  // namespace
 
-SceneObject* Instantiate(const TemplateRef& source, Transform* parent) { return FromTemplate(source, parent, {}); }
+SceneObject* Instantiate(World& world, const TemplateRef& source, Transform* parent) {
+    return FromTemplate(world, source, parent, {});
+}
 
 SceneObject* Instantiate(const SceneObject& source, Transform* parent) { return FromObject(source, parent, {}); }
 
-SceneObject* Instantiate(const TemplateRef& source, const glm::vec3& position, const glm::quat& rotation,
-                         Transform* parent) {
-    return FromTemplate(source, parent, Pose{position, rotation});
+SceneObject* Instantiate(World& world, const TemplateRef& source, const glm::vec3& position,
+                         const glm::quat& rotation, Transform* parent) {
+    return FromTemplate(world, source, parent, Pose{position, rotation});
 }
 
 SceneObject* Instantiate(const SceneObject& source, const glm::vec3& position, const glm::quat& rotation,

@@ -1,7 +1,8 @@
 #include "engine/feedback/Feedback.h"
 
 #include "engine/feedback/FeedbackSequence.h"
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -45,7 +46,10 @@ bool Feedback::NormalPlayDirection() const {
 }
 
 float Feedback::FeedbackDeltaTime() const {
-    const Time& time = Runtime::Get().GetTime();
+    // Steps advance only in routines their sequence runs, so a step without one has no clock.
+    const FeedbackSequence* host = Host();
+    if (!host) return 0.0f;
+    const Time& time = host->GetWorld().GetTime();
     return m_TimeScale == FeedbackTimeScale::Unscaled ? time.UnscaledDelta() : time.Delta();
 }
 

@@ -13,6 +13,7 @@ Runtime* g_current = nullptr;
 Runtime::Runtime(RuntimeOptions options) : m_options(options) {
     if (g_current) throw std::logic_error("an engine runtime already exists");
     g_current = this;
+    HandServicesToWorld();
 }
 
 Runtime::~Runtime() { g_current = nullptr; }
@@ -51,12 +52,19 @@ void Runtime::Frame(float realSeconds) {
     m_scenes.Advance();
 }
 
-std::uint64_t Runtime::NextSeed() {
-    // splitmix64: neighbouring counters give unrelated seeds.
-    std::uint64_t z = m_options.seed + ++m_seedsHandedOut * 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+void Runtime::HandServicesToWorld() {
+    m_world.SetServices(WorldServices{.physics = &m_physics,
+                                      .input = &m_input,
+                                      .audio = m_audio.get(),
+                                      .renderSettings = &m_renderSettings,
+                                      .seeds = &m_seeds,
+                                      .assets = &m_assets,
+                                      .templates = &m_templates});
+}
+
+void Runtime::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    m_audio = std::move(backend);
+    HandServicesToWorld();
 }
 
 void Runtime::Quit() {

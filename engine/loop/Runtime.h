@@ -12,16 +12,17 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Time.h"
 #include "engine/notify/Notification.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SeedSequence.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/SdkServices.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -35,7 +36,9 @@ struct RuntimeOptions {
 };
 
 // The engine of one run: its clocks, objects, routines, physics, input, scenes and renderer,
-// and the frame loop that drives them in a fixed order. One exists at a time.
+// and the frame loop that drives them in a fixed order. One exists at a time. It hands its
+// services to the world it owns, through which the engine's components reach them; Get() is
+// for the app and for game code with no component at hand.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -59,11 +62,7 @@ public:
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend) { m_render = std::move(backend); }
     RenderSettings& GetRenderSettings() { return m_renderSettings; }
     AudioBackend& GetAudio() { return *m_audio; }
-    void SetAudioBackend(std::unique_ptr<AudioBackend> backend) { m_audio = std::move(backend); }
-
-    // A new seed for one random stream (a particle emitter's, say): derived from the run's
-    // seed and how many were handed out before, so streams differ but repeat run to run.
-    std::uint64_t NextSeed();
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
 
     // One frame, lasting the fixed frame time, or the real time since the previous frame.
     void Frame();
@@ -77,8 +76,10 @@ public:
     bool HasQuit() const { return m_hasQuit; }
 
 private:
+    void HandServicesToWorld();
+
     RuntimeOptions m_options;
-    std::uint64_t m_seedsHandedOut = 0;
+    SeedSequence m_seeds{m_options.seed};
     // Before the world: sources still hold voices while the world tears down.
     std::unique_ptr<AudioBackend> m_audio = std::make_unique<NullAudioBackend>();
     TemplateLibrary m_templates{m_options.contentRoot / "templates"};

@@ -26,12 +26,14 @@ std::string Component::TypeName() const {
 
 Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
 
+World& Component::GetWorld() const { return m_owner->GetWorld(); }
+
 const std::string& Component::ObjectName() const { return m_owner->Name(); }
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    m_owner->GetWorld().OnComponentEnabledChanged(*this);
+    GetWorld().OnComponentEnabledChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner->ActiveInHierarchy(); }
@@ -42,12 +44,12 @@ RoutineId Component::StartRoutine(Routine routine) {
                            " cannot start a routine.");
         return 0;
     }
-    return m_owner->GetWorld().Routines().Start(*this, std::move(routine));
+    return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { m_owner->GetWorld().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) { GetWorld().Routines().Stop(id); }
 
-void Component::StopAllRoutines() { m_owner->GetWorld().Routines().StopAllOwnedBy(*this); }
+void Component::StopAllRoutines() { GetWorld().Routines().StopAllOwnedBy(*this); }
 
 namespace {
 Routine CallLater(float seconds, std::function<void()> fn) {

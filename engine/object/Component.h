@@ -11,6 +11,7 @@ namespace Engine {
 
 class SceneObject;
 class Transform;
+class World;
 class Collider;
 struct Collision;
 
@@ -23,6 +24,8 @@ public:
 
     SceneObject& GetSceneObject() const { return *m_owner; }
     Transform& GetTransform() const;
+    // The owner's world, and through it the engine's services (physics, input, audio, time, ...).
+    World& GetWorld() const;
     // The owning object's name: components answer to their object's name, as in the content files.
     const std::string& ObjectName() const;
 

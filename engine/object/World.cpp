@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
-#include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SeedSequence.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -18,6 +20,12 @@ World::~World() {
     for (auto& object : m_objects) object->m_transform.SetParent(nullptr, false);
     m_objects.clear();
 }
+
+void World::MissingService(const char* name) {
+    throw std::logic_error(std::string("this world was built without the ") + name + " service");
+}
+
+std::uint64_t World::NextSeed() const { return Required(m_services.seeds, "random seeds").Next(); }
 
 void World::Invoke(Component& component, void (Component::*hook)(), const char* where) {
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/handle/Handle.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/WorldServices.h"
 
 namespace Engine {
 
@@ -26,6 +28,20 @@ public:
     World& operator=(const World&) = delete;
 
     RoutineScheduler& Routines() const { return m_routines; }
+    const Time& GetTime() const { return m_time; }
+
+    // The services components reach through their world rather than through a global.
+    void SetServices(const WorldServices& services) { m_services = services; }
+    PhysicsWorld& GetPhysics() const { return Required(m_services.physics, "physics"); }
+    Input& GetInput() const { return Required(m_services.input, "input"); }
+    AudioBackend& GetAudio() const { return Required(m_services.audio, "audio"); }
+    RenderSettings& GetRenderSettings() const {
+        return Required(m_services.renderSettings, "render settings");
+    }
+    AssetLibrary& GetAssets() const { return Required(m_services.assets, "asset library"); }
+    TemplateLibrary& GetTemplates() const { return Required(m_services.templates, "template library"); }
+    // A seed for one random stream of this run: streams differ, and repeat run to run.
+    std::uint64_t NextSeed() const;
 
     // Where unparented objects go when no scene is given: the active scene (set by the scenes).
     void SetDefaultScene(Scene* scene) { m_defaultScene = scene; }
@@ -107,6 +123,12 @@ private:
     static bool Findable(const SceneObject& object, bool includeInactive) {
         return object.m_awake && !object.m_destroyPending && (includeInactive || object.m_activeInHierarchy);
     }
+    template <class Service>
+    static Service& Required(Service* service, const char* name) {
+        if (!service) MissingService(name);
+        return *service;
+    }
+    [[noreturn]] static void MissingService(const char* name);
     template <class Hook>
     void ForEachLiveComponent(Hook&& hook);
     void DestroyComponentNow(Component& component);
@@ -114,6 +136,7 @@ private:
 
     RoutineScheduler& m_routines;
     const Time& m_time;
+    WorldServices m_services;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<PendingDestroy> m_pendingDestroys;
     Scene* m_defaultScene = nullptr;

@@ -5,9 +5,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/Transform.h"
+#include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ constexpr float kShortestCycle = 0.05f;
 }
 
 void ParticleEmitter::OnCreated() {
-    const std::uint64_t seed = Runtime::Get().NextSeed();
+    const std::uint64_t seed = GetWorld().NextSeed();
     m_random.seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
 }
 
@@ -31,7 +32,7 @@ void ParticleEmitter::OnDisabled() {
 }
 
 void ParticleEmitter::OnFrame() {
-    const Engine::Time& time = Runtime::Get().GetTime();
+    const Engine::Time& time = GetWorld().GetTime();
     Simulate(m_UseUnscaledTime ? time.UnscaledDelta() : time.Delta());
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Time.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

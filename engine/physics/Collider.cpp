@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -20,7 +20,7 @@ RigidBody* Collider::AttachedRigidBody() const {
 
 glm::vec3 Collider::WorldCenter() const { return GetTransform().TransformPoint(m_Center); }
 
-void Collider::OnEnabled() { Runtime::Get().GetPhysics().Register(*this); }
+void Collider::OnEnabled() { GetWorld().GetPhysics().Register(*this); }
 
 void Collider::OnDisabled() {
     if (m_physics) m_physics->Unregister(*this);

@@ -1,6 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Registration.h"
 
@@ -12,7 +12,7 @@ RigidBody::~RigidBody() {
     if (m_physics) m_physics->Unregister(*this);
 }
 
-void RigidBody::OnEnabled() { Runtime::Get().GetPhysics().Register(*this); }
+void RigidBody::OnEnabled() { GetWorld().GetPhysics().Register(*this); }
 
 void RigidBody::OnDisabled() {
     if (m_physics) m_physics->Unregister(*this);

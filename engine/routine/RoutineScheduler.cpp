@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/loop/Time.h"
 #include "engine/object/Component.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
+#include "engine/time/Time.h"
 
 ENGINE_REGISTER_COMPONENT(Engine::SplineFollower)
 
@@ -58,7 +59,7 @@ void SplineFollower::ApplyPlace() {
     transform.SetRotation(place.Rotation());
 }
 
-void SplineFollower::OnCreated() { m_random.Seed(Runtime::Get().NextSeed()); }
+void SplineFollower::OnCreated() { m_random.Seed(GetWorld().NextSeed()); }
 
 void SplineFollower::OnStart() {
     if (m_Follow) ApplyPlace();
@@ -67,7 +68,7 @@ void SplineFollower::OnStart() {
 void SplineFollower::OnFrame() {
     if (!m_Follow) return;
     const float sign = m_Direction == Direction::Forward ? 1.0f : -1.0f;
-    Travel(m_FollowSpeed * sign * Runtime::Get().GetTime().Delta());
+    Travel(m_FollowSpeed * sign * GetWorld().GetTime().Delta());
     ApplyPlace();
 }
 

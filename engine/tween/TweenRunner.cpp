@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/Transform.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -18,7 +19,7 @@ TweenRunner::TweenId TweenRunner::Start(const Target& to, float duration) {
                   .from = to,
                   .to = to,
                   .duration = std::max(duration, 0.0f),
-                  .startFrame = Runtime::Get().GetTime().FrameCount() + 1};
+                  .startFrame = GetWorld().GetTime().FrameCount() + 1};
     m_tweens.push_back(std::move(tween));
     return m_tweens.back().id;
 }
@@ -76,7 +77,7 @@ void TweenRunner::Finish(Running& tween) {
 }
 
 void TweenRunner::OnFrame() {
-    const Time& time = Runtime::Get().GetTime();
+    const Time& time = GetWorld().GetTime();
     // Tweens started by a completion below are appended and wait for the next frame.
     const std::size_t count = m_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {

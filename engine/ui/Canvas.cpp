@@ -1,7 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/loop/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayout.h"
@@ -32,14 +33,14 @@ float Canvas::ScaleFactor() const {
     if (!IsScreenSpace()) return 1.0f;
     const auto* scaler = GetSceneObject().GetComponent<CanvasScaler>();
     if (!scaler || !scaler->Enabled()) return 1.0f;
-    const Input& input = Runtime::Get().GetInput();
+    const Input& input = GetWorld().GetInput();
     return scaler->ScaleFor(glm::vec2(input.ScreenSize()));
 }
 
 void Canvas::PlaceOnScreen() {
     RectTransform* rect = Rect();
     if (!rect || !IsScreenSpace() || !IsRoot()) return;
-    const glm::vec2 screen(Runtime::Get().GetInput().ScreenSize());
+    const glm::vec2 screen(GetWorld().GetInput().ScreenSize());
     const float scale = ScaleFactor();
     rect->m_SizeDelta = screen / scale;
     rect->m_Pivot = glm::vec2(0.5f);

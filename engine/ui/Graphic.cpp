@@ -1,8 +1,9 @@
 #include "engine/ui/Graphic.h"
 
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 }
 
 Routine Graphic::Fade(Color from, Color target, float duration, bool ignoreTimeScale) {
-    const Time& time = Runtime::Get().GetTime();
+    const Time& time = GetWorld().GetTime();
     float elapsed = 0.0f;
     float t = 0.0f;
     while (t < 1.0f) {

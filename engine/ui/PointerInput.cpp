@@ -1,6 +1,7 @@
 #include "engine/ui/PointerInput.h"
 
-#include "engine/loop/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -11,13 +12,13 @@ ENGINE_REGISTER_COMPONENT(Engine::PointerInput)
 namespace Engine {
 
 void PointerInput::OnEnabled() {
-    Input& input = Runtime::Get().GetInput();
+    Input& input = GetWorld().GetInput();
     m_downListener = input.FingerDown().Subscribe([this](const Finger& finger) { Down(finger); });
     m_upListener = input.FingerUp().Subscribe([this](const Finger& finger) { Up(finger); });
 }
 
 void PointerInput::OnDisabled() {
-    Input& input = Runtime::Get().GetInput();
+    Input& input = GetWorld().GetInput();
     input.FingerDown().Unsubscribe(m_downListener);
     input.FingerUp().Unsubscribe(m_upListener);
     // A press cut short by disabling must not leave a button stuck pressed.

@@ -28,7 +28,7 @@ void Obstacle::HandleLevelSetupEnd(const Managers::EventParams*) { RefreshElemen
 void Obstacle::OnStart() {
     if (!m_UseHat || !m_HatObject.IsSet()) return;
     Engine::Transform& parent = m_HatPlaceholder ? m_HatPlaceholder->GetTransform() : GetTransform();
-    m_hat = Engine::Instantiate(m_HatObject, &parent);
+    m_hat = Engine::Instantiate(GetWorld(), m_HatObject, &parent);
     if (!m_hat) return;
     m_hat->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     m_hat->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -35,7 +35,7 @@ constexpr float kCameraBlend = 0.5f;
 void Runner::OnCreated() {
     if (!m_WaterJetPrefab.IsSet()) return;
     Engine::Transform* parent = m_WaterJetTransform ? &m_WaterJetTransform->GetTransform() : &GetTransform();
-    if (Engine::SceneObject* jet = Engine::Instantiate(m_WaterJetPrefab, parent))
+    if (Engine::SceneObject* jet = Engine::Instantiate(GetWorld(), m_WaterJetPrefab, parent))
         m_WaterJet = jet->GetComponent<Game::WaterJet>();
 }
 

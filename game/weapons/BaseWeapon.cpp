@@ -54,7 +54,8 @@ void BaseWeapon::Volley(std::int32_t spread) {
             continue;
         }
         const Engine::Transform& muzzle = point->GetTransform();
-        Engine::SceneObject* bullet = Engine::Instantiate(m_RefBullet, muzzle.Position(), muzzle.Rotation());
+        Engine::SceneObject* bullet =
+            Engine::Instantiate(GetWorld(), m_RefBullet, muzzle.Position(), muzzle.Rotation());
         if (!bullet) continue;
         if (auto* body = bullet->GetComponent<Engine::RigidBody>())
             body->AddForce(bullet->GetTransform().Forward() * m_BulletSpeed, Engine::ForceMode::Force);

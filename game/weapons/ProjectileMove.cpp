@@ -26,7 +26,7 @@ void ProjectileMove::OnStart() {
     if (!muzzlePrefab.IsSet()) return;
     const Engine::Transform& self = GetTransform();
     Engine::SceneObject* muzzle =
-        Engine::Instantiate(muzzlePrefab, self.Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        Engine::Instantiate(GetWorld(), muzzlePrefab, self.Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!muzzle) return;
     muzzle->GetTransform().LookAt(self.Position() + self.Forward());
     DestroyAfterItsParticles(*muzzle);
@@ -49,7 +49,8 @@ void ProjectileMove::OnCollisionEnter(const Engine::Collision& collision) {
         const Engine::ContactPoint& contact = collision.contacts.front();
         const glm::quat towardNormal =
             glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(contact.normal));
-        if (Engine::SceneObject* hit = Engine::Instantiate(hitPrefab, contact.point, towardNormal))
+        if (Engine::SceneObject* hit =
+                Engine::Instantiate(GetWorld(), hitPrefab, contact.point, towardNormal))
             DestroyAfterItsParticles(*hit);
     }
     GetSceneObject().GetWorld().Destroy(GetSceneObject());

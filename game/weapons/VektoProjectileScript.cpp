@@ -31,9 +31,11 @@ int CurrentDamage() {
 void VektoProjectileScript::OnStart() {
     Engine::Transform& self = GetTransform();
     if (projectileParticle.IsSet())
-        m_projectileParticle = Engine::Instantiate(projectileParticle, self.Position(), self.Rotation(), &self);
+        m_projectileParticle =
+            Engine::Instantiate(GetWorld(), projectileParticle, self.Position(), self.Rotation(), &self);
     if (muzzleParticle.IsSet())
-        if (Engine::SceneObject* muzzle = Engine::Instantiate(muzzleParticle, self.Position(), self.Rotation()))
+        if (Engine::SceneObject* muzzle =
+                Engine::Instantiate(GetWorld(), muzzleParticle, self.Position(), self.Rotation()))
             GetSceneObject().GetWorld().Destroy(*muzzle, 1.5f);
     m_Rb = GetSceneObject().GetComponent<Engine::RigidBody>();
     m_Collider = GetSceneObject().GetComponent<Engine::SphereCollider>();
@@ -79,7 +81,8 @@ void VektoProjectileScript::Impact(const Engine::RaycastHit& hit) {
     if (hitObject.Layer() != kNoImpactEffectLayer && impactParticle.IsSet()) {
         const glm::quat towardNormal = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(hit.normal));
         if (Engine::SceneObject* impact =
-                Engine::Instantiate(impactParticle, GetTransform().Position(), towardNormal, &hitObject.GetTransform()))
+                Engine::Instantiate(GetWorld(), impactParticle, GetTransform().Position(), towardNormal,
+                                    &hitObject.GetTransform()))
             world.Destroy(*impact, 3.5f);
     }
     // The first trail rides with the bullet; the others stay behind and fade.

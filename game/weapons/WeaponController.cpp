@@ -66,7 +66,7 @@ Engine::Routine WeaponController::ChangeWeapon(Engine::Handle<WeaponData> data) 
     }
     if (!data) co_return;
     Engine::Transform* container = m_WeaponContainer ? &m_WeaponContainer->GetTransform() : nullptr;
-    if (Engine::SceneObject* instance = Engine::Instantiate(data->m_Prefab, container)) {
+    if (Engine::SceneObject* instance = Engine::Instantiate(GetWorld(), data->m_Prefab, container)) {
         instance->GetTransform().SetLocalPosition(glm::vec3(0.0f));
         instance->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         m_CurrentWeapon = instance->GetComponent<BaseWeapon>();

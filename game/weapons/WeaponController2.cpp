@@ -100,7 +100,7 @@ Engine::SceneObject* WeaponController2::TakeFreeSpawnPoint() {
 }
 
 void WeaponController2::AttachWeapon(WeaponData& data, Engine::SceneObject& point) {
-    Engine::SceneObject* instance = Engine::Instantiate(data.m_Prefab, &point.GetTransform());
+    Engine::SceneObject* instance = Engine::Instantiate(GetWorld(), data.m_Prefab, &point.GetTransform());
     if (!instance) return;
     instance->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     instance->GetTransform().SetLocalEulerAngles(glm::vec3(0.0f));

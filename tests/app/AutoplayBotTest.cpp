@@ -37,7 +37,8 @@ protected:
         world.Create("IncrementalManager").AddComponent<Tarnel::IncrementalIdle::IncrementalManager>();
         auto& track = world.Create("Track").AddComponent<Engine::Spline>();
         track.m_Points = {{0, 0, 0}, {0, 0, 200}};
-        runner = Engine::Instantiate(Engine::TemplateRef{"Runner/Runner"})->GetComponent<Runner>();
+        runner =
+            Engine::Instantiate(world.World(), Engine::TemplateRef{"Runner/Runner"})->GetComponent<Runner>();
         runner->m_SplineController->m_Spline = &track;
         world.Create("LevelManager").AddComponent<Tarnel::Managers::LevelManager>().m_Runner = runner;
         world.Runtime().GetInput().AddSource(
@@ -46,7 +47,7 @@ protected:
 
     template <class T>
     T& Place(const std::string& templateName, glm::vec3 position) {
-        Engine::SceneObject* object = Engine::Instantiate(Engine::TemplateRef{templateName});
+        Engine::SceneObject* object = Engine::Instantiate(world.World(), Engine::TemplateRef{templateName});
         object->GetTransform().SetPosition(position);
         return *object->GetComponent<T>();
     }

@@ -1,6 +1,5 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
-#include "engine/loop/Runtime.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
@@ -64,7 +63,7 @@ GlView GlRenderBackend::ViewFor(World& world, const Camera& camera, const Render
 }
 
 void GlRenderBackend::DrawCamera(World& world, Camera& camera) {
-    const RenderSettings& settings = Runtime::Get().GetRenderSettings();
+    const RenderSettings& settings = world.GetRenderSettings();
     const GlView view = ViewFor(world, camera, settings);
     const Material* sky = settings.m_Skybox.Get();
     const Color background = camera.m_BackgroundColor;

@@ -48,10 +48,10 @@ void LevelManager::FindRunner() {
 void LevelManager::CreateFinishes() {
     Engine::Transform& own = GetTransform();
     if (m_FinishBoss.IsSet())
-        if (Engine::SceneObject* boss = Engine::Instantiate(m_FinishBoss, &own))
+        if (Engine::SceneObject* boss = Engine::Instantiate(GetWorld(), m_FinishBoss, &own))
             boss->GetTransform().SetLocalPosition({0.0f, 0.0f, m_FinishBossZVector});
     if (m_FinishPaint.IsSet())
-        if (Engine::SceneObject* paint = Engine::Instantiate(m_FinishPaint, &own))
+        if (Engine::SceneObject* paint = Engine::Instantiate(GetWorld(), m_FinishPaint, &own))
             paint->GetTransform().SetLocalPosition({m_FinishPaintXVector, 0.0f, 0.0f});
 }
 

@@ -67,7 +67,7 @@ void GoblinObstacle::ThrowCoin() {
     const float y = random.Range(m_RangeYMin, m_RangeYMax);
     const float z = random.Range(1.0f, m_ForwardForce);
     Engine::Transform& creator = m_MoneyCreatorTransform ? m_MoneyCreatorTransform->GetTransform() : GetTransform();
-    Engine::SceneObject* coin = Engine::Instantiate(m_ReferenceMoney, &creator);
+    Engine::SceneObject* coin = Engine::Instantiate(GetWorld(), m_ReferenceMoney, &creator);
     if (!coin) return;
     if (auto* money = coin->GetComponent<MoneyFlyable>()) money->m_Money = m_MoneyValue;
     if (m_ParentRef) coin->GetTransform().SetParent(&m_ParentRef->GetTransform());

@@ -76,7 +76,8 @@ void EntryTool::SpawnShine() {
     for (const auto& point : m_ShineSpawnPoints) {
         if (!point) continue;
         const glm::vec3 at = point->GetTransform().Position() + m_ShineFxSpawnOffset;
-        if (Engine::SceneObject* shine = Engine::Instantiate(m_RefShineFX, at, glm::quat(1, 0, 0, 0), container))
+        if (Engine::SceneObject* shine =
+                Engine::Instantiate(GetWorld(), m_RefShineFX, at, glm::quat(1, 0, 0, 0), container))
             shine->GetWorld().Destroy(*shine, kShineLife);
     }
 }

@@ -58,7 +58,7 @@ void MudWeaponCreator::OnCreated() {
                                      " entries) does not hold; it is not placed");
             continue;
         }
-        if (Engine::SceneObject* weapon = Engine::Instantiate(m_AllWeaponsPrefab[index], &own))
+        if (Engine::SceneObject* weapon = Engine::Instantiate(GetWorld(), m_AllWeaponsPrefab[index], &own))
             weapon->GetTransform().SetLocalPosition(entry.m_Position);
     }
 }

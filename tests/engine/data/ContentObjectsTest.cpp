@@ -245,7 +245,7 @@ TEST_F(ContentObjects, ATemplateThatContainsItselfIsAnError) {
     content.Write("templates/Loop/A.json", R"({"children": [{"template": "Loop/B"}]})");
     content.Write("templates/Loop/B.json", R"({"children": [{"template": "Loop/A"}]})");
     auto world = MakeWorld();
-    EXPECT_EQ(Instantiate(TemplateRef{"Loop/A"}), nullptr);
+    EXPECT_EQ(Instantiate(world->World(), TemplateRef{"Loop/A"}), nullptr);
     EXPECT_TRUE(world->Logged("B.json at /children/0/template: the template 'Loop/A' contains itself"));
     world->Frames(1);
     EXPECT_EQ(world->World().ObjectCount(), 0u);
@@ -256,8 +256,8 @@ TEST_F(ContentObjects, InstantiatedTemplateIsResolvedBeforeItWakesAtTheGivenPose
     SceneObject& holder = world->Create("Holder");
     holder.GetTransform().SetPosition({10, 0, 0});
 
-    SceneObject* lamp = Instantiate(TemplateRef{"Props/DeskLamp"}, glm::vec3(10, 5, 0), glm::quat(1, 0, 0, 0),
-                                    &holder.GetTransform());
+    SceneObject* lamp = Instantiate(world->World(), TemplateRef{"Props/DeskLamp"}, glm::vec3(10, 5, 0),
+                                    glm::quat(1, 0, 0, 0), &holder.GetTransform());
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->Name(), "DeskLamp(Clone)");
     EXPECT_EQ(lamp->GetTransform().Parent(), &holder.GetTransform());
@@ -267,10 +267,10 @@ TEST_F(ContentObjects, InstantiatedTemplateIsResolvedBeforeItWakesAtTheGivenPose
     EXPECT_TRUE(root.m_twinSetAtCreation);
     EXPECT_TRUE(lamp->ActiveInHierarchy());
 
-    SceneObject* second = Instantiate(TemplateRef{"Props/DeskLamp"});
+    SceneObject* second = Instantiate(world->World(), TemplateRef{"Props/DeskLamp"});
     ASSERT_NE(second, nullptr);
     EXPECT_NE(LampOf(second).m_Twin.Get(), root.m_Twin.Get()) << "each instance has its own parts";
-    EXPECT_EQ(Instantiate(TemplateRef{"Props/Nothing"}), nullptr);
+    EXPECT_EQ(Instantiate(world->World(), TemplateRef{"Props/Nothing"}), nullptr);
     EXPECT_TRUE(world->Logged("cannot build the template 'Props/Nothing'"));
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/ContactRecorder.h"
+#include "engine/time/Time.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -154,9 +154,9 @@ TEST_F(Scenes, ObjectsMadeAtRunTimeBelongToTheActiveSceneUnlessParented) {
     scenes().SetActiveScene(*level);
 
     SceneObject& made = world->Create("Made");
-    SceneObject* spark = Instantiate(TemplateRef{"Spark"});
+    SceneObject* spark = Instantiate(world->World(), TemplateRef{"Spark"});
     SceneObject* bootRoot = boot->RootObjects().front();
-    SceneObject* parented = Instantiate(TemplateRef{"Spark"}, &bootRoot->GetTransform());
+    SceneObject* parented = Instantiate(world->World(), TemplateRef{"Spark"}, &bootRoot->GetTransform());
     ASSERT_NE(spark, nullptr);
     ASSERT_NE(parented, nullptr);
     EXPECT_EQ(made.GetScene(), level);

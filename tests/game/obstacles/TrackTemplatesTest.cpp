@@ -32,7 +32,7 @@ class TrackTemplates : public ::testing::TestWithParam<TemplateCase> {};
 TEST_P(TrackTemplates, BuildsWithItsFilter) {
     Testing::TestWorld world(MR_CONTENT_DIR);
     ASSERT_TRUE(world.Runtime().GetAssets().LoadFolder("Programming/Assets"));
-    Engine::SceneObject* object = Engine::Instantiate(Engine::TemplateRef{GetParam().name});
+    Engine::SceneObject* object = Engine::Instantiate(world.World(), Engine::TemplateRef{GetParam().name});
     ASSERT_NE(object, nullptr) << "see the log: " << (world.LogLines().empty() ? "" : world.LogLines().back());
     auto* interactable = object->GetComponent<Interactable>();
     switch (GetParam().kind) {
@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TrackTemplatesTower, HatGateTakesTheTowersRecord) {
     Testing::TestWorld world(MR_CONTENT_DIR);
     ASSERT_TRUE(world.Runtime().GetAssets().LoadFolder("Programming/Assets"));
-    Engine::SceneObject* tower = Engine::Instantiate(Engine::TemplateRef{"Obstacles/TowerIncrementalObstacle"});
+    Engine::SceneObject* tower =
+        Engine::Instantiate(world.World(), Engine::TemplateRef{"Obstacles/TowerIncrementalObstacle"});
     ASSERT_NE(tower, nullptr);
     world.Frames(2);  // the tower starts and makes its hat, then the hat's gate starts
     auto* gate = tower->GetComponentInChildren<IncrementalGate>();

@@ -51,7 +51,8 @@ protected:
         return object.AddComponent<HitCounter>();
     }
     EnemyObstacle& PlaceEnemy(EnemyObstacle::Type type, float shootDelay) {
-        Engine::SceneObject* object = Engine::Instantiate(Engine::TemplateRef{"Obstacles/EnemyObstacle"});
+        Engine::SceneObject* object =
+            Engine::Instantiate(world.World(), Engine::TemplateRef{"Obstacles/EnemyObstacle"});
         object->GetTransform().SetPosition({0.0f, 0.0f, 15.0f});
         auto* enemy = object->GetComponent<EnemyObstacle>();
         enemy->m_Type = type;
