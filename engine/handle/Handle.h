@@ -4,12 +4,15 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/object/Object.h"
+#include "engine/handle/LifeToken.h"
 
 namespace Engine {
 
+class Object;
+
 // A reference to an object or component that reads as null once the target is destroyed.
-// Fields that point at other objects are always handles, never raw pointers.
+// Fields that point at other objects are always handles, never raw pointers. Using one needs
+// its target type complete, and with it the Object base every target derives from.
 template <class T>
 class Handle {
 public:

@@ -44,7 +44,7 @@ RoutineId Component::StartRoutine(Routine routine) {
                            " cannot start a routine.");
         return 0;
     }
-    return GetWorld().Routines().Start(*this, std::move(routine));
+    return GetWorld().Routines().Start(*this, Token(), std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) { GetWorld().Routines().Stop(id); }

@@ -6,6 +6,7 @@
 #include "engine/notify/Subscriptions.h"
 #include "engine/object/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineOwner.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ struct Collision;
 
 // Behaviour attached to a scene object. The world calls the lifecycle hooks in the frame
 // order; a derived class overrides only the hooks it needs.
-class Component : public Object {
+class Component : public Object, public RoutineOwner {
 public:
     Component() = default;
     ~Component() override;
@@ -69,14 +70,12 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
-    friend class RoutineScheduler;
 
     SceneObject* m_owner = nullptr;
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;
     bool m_enabledHookRan = false;  // when-enabled ran without a matching when-disabled
-    int m_liveRoutines = 0;
 };
 
 }  // namespace Engine

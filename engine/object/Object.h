@@ -3,15 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/handle/LifeToken.h"
+
 namespace Engine {
-
-class Object;
-
-// Shared between an object and every handle to it; the object clears it when it dies,
-// which is how a handle learns that its target is gone.
-struct LifeToken {
-    Object* target = nullptr;
-};
 
 // Anything the engine names and can destroy: scene objects, components, data assets.
 class Object {

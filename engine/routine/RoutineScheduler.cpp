@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/object/Component.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -15,15 +14,17 @@ thread_local RoutineScheduler* t_scheduler = nullptr;
 thread_local RoutineTask* t_task = nullptr;
 // Frame times are floats; without a tolerance a wait of 0.1 s at 0.02 s frames would slip a frame.
 constexpr double kTimeTolerance = 1e-5;
+
+bool OwnerAlive(const RoutineTask& task) { return task.ownerLife && task.ownerLife->target; }
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
+RoutineId RoutineScheduler::Start(RoutineOwner& owner, std::shared_ptr<LifeToken> life, Routine routine) {
     if (!routine.Valid()) return 0;
     auto task = std::make_unique<RoutineTask>();
     task->id = m_nextId++;
-    task->owner = Handle<Component>(owner);
+    task->ownerLife = std::move(life);
     task->ownerRaw = &owner;
     task->root = routine.Release();
     task->leaf = task->root;
@@ -69,7 +70,7 @@ void RoutineScheduler::Finish(RoutineTask& task) {
     task.root.destroy();
     task.root = {};
     task.condition = nullptr;
-    if (Component* owner = task.owner.Get()) --owner->m_liveRoutines;
+    if (OwnerAlive(task)) --task.ownerRaw->m_liveRoutines;
     m_needsCompact = true;
 }
 
@@ -82,7 +83,7 @@ void RoutineScheduler::Stop(RoutineId id) {
     }
 }
 
-void RoutineScheduler::StopAllOwnedBy(Component& owner) {
+void RoutineScheduler::StopAllOwnedBy(RoutineOwner& owner) {
     if (owner.m_liveRoutines == 0) return;
     for (auto& task : m_tasks) {
         if (task->ownerRaw != &owner || !task->root) continue;
@@ -107,7 +108,7 @@ void RoutineScheduler::ResumeFrameWaits() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *m_tasks[i];
         if (!task.root || task.registeredFrame >= frame) continue;
-        if (!task.owner) {
+        if (!OwnerAlive(task)) {
             Finish(task);
             continue;
         }
@@ -132,7 +133,7 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask& task = *m_tasks[i];
         if (!task.root || task.wait != WaitKind::EndOfFrame || task.registeredPass >= pass) continue;
-        if (!task.owner) {
+        if (!OwnerAlive(task)) {
             Finish(task);
             continue;
         }

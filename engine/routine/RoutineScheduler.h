@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/handle/Handle.h"
+#include "engine/handle/LifeToken.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineOwner.h"
 
 namespace Engine {
 
-class Component;
 class Time;
 
 enum class WaitKind : std::uint8_t { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Until, While };
@@ -18,8 +18,9 @@ enum class WaitKind : std::uint8_t { None, NextFrame, GameSeconds, RealSeconds, 
 // One started routine and the wait its innermost nested routine is suspended on.
 struct RoutineTask {
     RoutineId id = 0;
-    Handle<Component> owner;
-    Component* ownerRaw = nullptr;  // for bookkeeping only; never dereferenced once the handle is null
+    // The owner's life token reads null once the owner is gone; until then ownerRaw is safe to use.
+    std::shared_ptr<LifeToken> ownerLife;
+    RoutineOwner* ownerRaw = nullptr;
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::None;
@@ -39,9 +40,10 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineId Start(Component& owner, Routine routine);
+    // `life` is the owner's life token: the routine is never resumed once the owner has died.
+    RoutineId Start(RoutineOwner& owner, std::shared_ptr<LifeToken> life, Routine routine);
     void Stop(RoutineId id);
-    void StopAllOwnedBy(Component& owner);
+    void StopAllOwnedBy(RoutineOwner& owner);
     void StopAll();
 
     // Pass after the per-frame hooks: next-frame, seconds and condition waits.
