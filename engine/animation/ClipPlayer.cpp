@@ -5,9 +5,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
+#include "engine/time/Time.h"
 
 ENGINE_REGISTER_COMPONENT(Engine::ClipPlayer)
 
@@ -113,8 +114,9 @@ void ClipPlayer::OnAfterFrame() {
     }
     if (!m_clip) return;
 
-    m_time += Runtime::Get().GetTime().Delta() * PlaybackSpeed();
-    m_blendElapsed += Runtime::Get().GetTime().Delta();
+    const float delta = GetWorld().GetTime().Delta();
+    m_time += delta * PlaybackSpeed();
+    m_blendElapsed += delta;
     const float length = std::max(m_clip->m_Length, 0.0f);
     if (m_clip->m_Loop && length > 0.0f) {
         m_time = std::fmod(m_time, length);

@@ -79,6 +79,17 @@ TEST(Layering, TheGameTalksOnlyToTheEngineNotToTheLibrariesBehindIt) {
             << ">: the game reaches SDL, Bullet and OpenGL only through engine/";
 }
 
+// The runtime owns the services and the frame loop; components reach the services through their
+// world. Only the window front end, which drives a runtime, stands on it.
+TEST(Layering, OnlyTheWindowFrontEndStandsOnTheRuntime) {
+    for (const Include& include : IncludesUnder("engine")) {
+        const std::string module = ModuleOf(include.file);
+        if (StartsWith(include.target, "engine/loop/") && module != "loop" && module != "window")
+            ADD_FAILURE() << include.Where() << " includes \"" << include.target
+                          << "\": engine modules reach the services through their world (GetWorld())";
+    }
+}
+
 // Bullet's headers are the physics module's own business: no header another folder includes may
 // bring them along, directly or through other engine headers.
 TEST(Layering, BulletHeadersStayInsideThePhysicsModule) {
