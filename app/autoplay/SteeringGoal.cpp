@@ -17,6 +17,7 @@
 #include "game/slots/SlotData_Damage.h"
 #include "game/slots/SlotData_FireRate.h"
 #include "game/slots/SlotData_Range.h"
+#include "game/slots/SlotGate.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/cleaning/DirtyWeapon.h"
 
@@ -66,22 +67,34 @@ float SteeringGoal::GateWorth(BaseSlotData::Operation operation, float value, fl
     return (after - before) / before;
 }
 
+float SteeringGoal::RecordWorth(const BaseSlotData& record) const {
+    // What the gate shows, judged against the statistic it changes.
+    float current = 1.0f;
+    if (m_runner && m_runner->m_WeaponController2) {
+        const auto& stats = m_runner->m_WeaponController2->m_ShootData;
+        if (dynamic_cast<const SlotData_Damage*>(&record)) current = stats.m_Damage;
+        if (dynamic_cast<const SlotData_FireRate*>(&record)) current = stats.m_FireRate;
+        if (dynamic_cast<const SlotData_Range*>(&record)) current = stats.m_Range;
+    }
+    return GateWorth(record.m_Operation, record.m_Value * record.m_OffsetMultiplier, current);
+}
+
 float SteeringGoal::Worth(const Gate& gate) const {
+    if (const auto* slot = dynamic_cast<const Tarnel::RunnerGenerator::SlotGate*>(&gate)) {
+        // The card on the gate: the reel's first entry before the spin, its outcome after.
+        const BaseSlotData* record = slot->m_isSpinned ? slot->m_ReturnedSlotData.Get() : slot->m_ReturnedBaseData.Get();
+        if (!record) return 0.0f;
+        // A bonus card pays only on a jackpot, and then beats any statistic.
+        if (record->m_Type == BaseSlotData::Type::Bonus) return slot->IsJackPot() ? 1.0e6f : 0.0f;
+        return RecordWorth(*record);
+    }
     if (const auto* incremental = dynamic_cast<const Tarnel::RunnerGenerator::IncrementalGate*>(&gate)) {
         const BaseSlotData* record = incremental->m_SlotDataClone.get();
         if (!record) return 0.0f;
         // A closed bonus hides its value behind a question mark: neither good nor bad to the eye.
         const auto* bonus = dynamic_cast<const Tarnel::RunnerGenerator::BonusGate*>(&gate);
         if (bonus && !bonus->m_isBonusOpen) return 0.0f;
-        // What the gate shows, judged against the statistic it changes.
-        float current = 1.0f;
-        if (m_runner && m_runner->m_WeaponController2) {
-            const auto& stats = m_runner->m_WeaponController2->m_ShootData;
-            if (dynamic_cast<const SlotData_Damage*>(record)) current = stats.m_Damage;
-            if (dynamic_cast<const SlotData_FireRate*>(record)) current = stats.m_FireRate;
-            if (dynamic_cast<const SlotData_Range*>(record)) current = stats.m_Range;
-        }
-        return GateWorth(record->m_Operation, record->m_Value * record->m_OffsetMultiplier, current);
+        return RecordWorth(*record);
     }
     if (const auto* numeric = dynamic_cast<const Tarnel::RunnerGenerator::NumericGate*>(&gate))
         return GateWorth(static_cast<BaseSlotData::Operation>(numeric->m_Operation), numeric->m_Value, 1.0f);

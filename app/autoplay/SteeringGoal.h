@@ -29,7 +29,8 @@ namespace MudRunner::Autoplay {
 //   not clean yet.
 //   Running phase: the nearer of the next gate choice and the next pick-up. Of a choice (a gate
 //   and its related gates) the gate worth most (GateWorth); a lone gate worth less than nothing
-//   is passed by on its far side.
+//   is passed by on its far side. A slot gate is worth the card it shows: the reel's first entry,
+//   then the outcome once it has spun and merged; its bonus cards count only on a jackpot.
 //   Otherwise the road's centre.
 class SteeringGoal {
 public:
@@ -65,6 +66,7 @@ private:
                                              const Tarnel::RunnerGenerator::HorizontalMovementSystem& steering) const;
     std::optional<Candidate> PickUpAhead(const TrackFrame& frame) const;
     float Worth(const Tarnel::RunnerGenerator::Gate& gate) const;
+    float RecordWorth(const BaseSlotData& record) const;
 
     // The level's track objects, gathered once per runner: a runner lives as long as its level.
     Engine::Handle<Tarnel::RunnerGenerator::Runner> m_runner;

@@ -5,6 +5,7 @@
 #include "game/flow/game/GameManager.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
+#include "game/slots/SpinButton.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Game::InteractionController)
 
@@ -17,6 +18,8 @@ void InteractionController::OnTriggerEnter(Engine::Collider& other) {
     const Engine::SceneObject& volume = other.GetSceneObject();
     if (volume.CompareTag("MudEnter")) runner->MudEnter();
     if (volume.CompareTag("MudExit")) runner->MudExit();
+    if (volume.CompareTag("SpinButton"))
+        if (auto* button = volume.GetComponent<SpinButton>()) button->Press();
 }
 
 }  // namespace Tarnel::Game
