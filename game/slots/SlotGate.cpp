@@ -17,7 +17,6 @@ namespace Tarnel::RunnerGenerator {
 
 namespace {
 
-using Managers::EventListener;
 using Managers::EventManager;
 namespace Names = Managers::EventNames;
 
@@ -30,15 +29,7 @@ Engine::RectTransform* StripOf(const Engine::Handle<Engine::GridLayout>& strip) 
 }  // namespace
 
 void SlotGate::OnEnabled() {
-    if (!EventManager::Instance()) return;
-    EventManager::StartListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &SlotGate::OnLevelSetupEnd));
-    m_listening = true;
-}
-
-void SlotGate::OnDisabled() {
-    if (!m_listening) return;
-    EventManager::StopListening(Names::kLevelSetupEnd, EventListener::Bind(*this, &SlotGate::OnLevelSetupEnd));
-    m_listening = false;
+    EventManager::Listen(m_subscriptions, Names::kLevelSetupEnd, *this, &SlotGate::OnLevelSetupEnd);
 }
 
 void SlotGate::OnLevelSetupEnd(const Managers::EventParams*) {

@@ -51,7 +51,6 @@ public:
     std::vector<Engine::Handle<UI::SlotItem_UI>> m_SlotItems;
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnAfterFrame() override;
     void OnInteraction(Engine::Collider& _collider) override;
 
@@ -76,7 +75,6 @@ private:
     int SelectedIndex() const;
     Engine::Routine SpinRoutine();
     void ShowCardsInWindow();
-    bool m_listening = false;
 };
 
 }  // namespace Tarnel::RunnerGenerator

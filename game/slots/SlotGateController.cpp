@@ -26,17 +26,14 @@ constexpr int kSpinEndsToMerge = 3;
 void SlotGateController::OnEnabled() {
     SetTemplate(kThreeGatesTemplate);
     Engine::Handle<SlotGateController> self = this;
-    for (SlotGate* gate : CurrentGates())
+    for (SlotGate* gate : CurrentGates()) {
         gate->m_OnSpinEnd = [self](BaseSlotData* slotData) {
             if (self) self->OnSpinEnd(slotData);
         };
-}
-
-void SlotGateController::OnDisabled() {
-    for (const auto& arrangement : m_GateTemplates)
-        if (arrangement)
-            for (const auto& gate : arrangement->m_SlotGates)
-                if (gate) gate->m_OnSpinEnd = nullptr;
+        m_subscriptions.Add([gate = Engine::Handle<SlotGate>(gate)] {
+            if (gate) gate->m_OnSpinEnd = nullptr;
+        });
+    }
 }
 
 std::vector<SlotGate*> SlotGateController::CurrentGates() const {

@@ -39,7 +39,6 @@ public:
     std::vector<Engine::Handle<BaseSlotData>> m_ReturnedSlotDatas;
 
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnStart() override { Active(); }
 
     void Setup() { Active(); }
