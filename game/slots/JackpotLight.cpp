@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
 #include "engine/reflect/Registration.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Game::JackpotLight)
@@ -13,7 +14,7 @@ void JackpotLight::OnStart() { m_Renderer = GetSceneObject().GetComponent<Engine
 
 void JackpotLight::OnFrame() {
     if (!m_Renderer) return;
-    const auto time = static_cast<float>(Engine::Runtime::Get().GetTime().GameTime());
+    const auto time = static_cast<float>(GetWorld().GetTime().GameTime());
     const Engine::Color c = m_Gradient.Evaluate(std::sin(time * m_AnimSpeed));
     for (Engine::Material* material : m_Renderer->Materials()) material->SetMainColor(c);
 }

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/data/Instantiate.h"
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
 #include "engine/reflect/Registration.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/utilities/Utilities.h"
@@ -57,7 +58,7 @@ void SlotGate::PrepareReel() {
     Engine::Transform& strip = m_SpinSlotItemsPlaceholder->GetTransform();
     for (std::int32_t r = 0; r < m_RepeatUIItem; ++r) {
         for (const SlotDataProperty& entry : m_UsedDatas) {
-            Engine::SceneObject* card = Engine::Instantiate(m_RefSlotItemUI, &strip);
+            Engine::SceneObject* card = Engine::Instantiate(GetWorld(), m_RefSlotItemUI, &strip);
             auto* item = card ? card->GetComponent<UI::SlotItem_UI>() : nullptr;
             if (!item) continue;
             if (entry.m_SlotData) {
@@ -90,7 +91,7 @@ Engine::Routine SlotGate::SpinRoutine() {
     const glm::vec2 end{start.x, target};
     float progress = 0.0f;
     while (true) {
-        progress += Engine::Runtime::Get().GetTime().Delta() * m_SpinSpeed;
+        progress += GetWorld().GetTime().Delta() * m_SpinSpeed;
         const float t = std::clamp(progress, 0.0f, 1.0f);
         // The curve is read at the unclamped progress: it carries the strip the last part home.
         const float y = m_SpinCurve.Evaluate(progress) * (start.y + t * (end.y - start.y));

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
 #include "game/core/utilities/Utilities.h"
@@ -162,7 +163,7 @@ void SlotGateController::CheckMerge(const std::vector<SlotGate*>& gates) {
 Engine::Routine SlotGateController::GrowBonusRoad() {
     Engine::Handle<Engine::SplineExtrusion> road = m_BonusRoadShapeExtrusion;
     while (road && road->m_ClipStart > 0.01f) {
-        const float step = std::clamp(Engine::Runtime::Get().GetTime().Delta() * kBonusRoadRate, 0.0f, 1.0f);
+        const float step = std::clamp(GetWorld().GetTime().Delta() * kBonusRoadRate, 0.0f, 1.0f);
         road->m_ClipStart += (0.0f - road->m_ClipStart) * step;
         road->m_ClipEnd += (1.0f - road->m_ClipEnd) * step;
         co_await Engine::NextFrame{};
