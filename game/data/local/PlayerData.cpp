@@ -32,6 +32,15 @@ void KeepCorruptFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+void PlayerData::ClampLevelIndex(const std::filesystem::path& path) {
+    // A level index below 0 names no level: the level list would be read before its start and the
+    // screens would show level 0. The progress such a file holds starts again at the first level.
+    if (m_Data.m_CurrentLevelIndex >= 0) return;
+    Engine::Log::Get().Warning("Save file " + path.string() + " holds level index " +
+                               std::to_string(m_Data.m_CurrentLevelIndex) + "; it is read as 0");
+    m_Data.m_CurrentLevelIndex = 0;
+}
+
 std::filesystem::path PlayerData::FilePath() { return Engine::DataFolder::Get().File(FileName); }
 
 void PlayerData::LoadData() {
@@ -54,6 +63,7 @@ void PlayerData::LoadData() {
         const auto parsed = Engine::Records::Read(read.text, loaded);
         if (parsed) {
             m_Data = std::move(loaded);
+            ClampLevelIndex(path);
         } else {
             Engine::Log::Get().Error("Player Data Corrupted: " + path.string() + ": " + parsed.error);
             KeepCorruptFile(path);

@@ -22,7 +22,8 @@ public:
     using SingletonScriptableObject::SingletonScriptableObject;
 
     // Reads the save file; a missing, empty or broken file gives a fresh record (a broken one is
-    // first moved aside as "data.json.corrupt", so the next save cannot destroy it).
+    // first moved aside as "data.json.corrupt", so the next save cannot destroy it); a level
+    // index below 0 is read as 0.
     void LoadData();
     // Writes the record so that an interrupted write keeps the previous file whole.
     void SaveData();
@@ -43,6 +44,8 @@ public:
     BOOST_DESCRIBE_CLASS(PlayerData, (Core::Utilities::SingletonScriptableObject<PlayerData>), (m_Data), (), ())
 
 private:
+    // A saved level index below 0 is read as 0, with a warning naming the file.
+    void ClampLevelIndex(const std::filesystem::path& path);
     void ReportCoinTransaction(std::int64_t _amount, const std::optional<std::string>& _source) const;
 };
 

@@ -100,6 +100,9 @@ TEST_F(PlayerDataTest, LenientReadingOfPartialAndUnknownKeys) {
     const Case cases[] = {
         {R"({"m_CurrentLevelIndex":7})", 7, -1},
         {R"({"m_Unknown":{"a":1},"m_HighScore":12,"m_Settings":{"m_Other":false}})", 0, 12},
+        // No level comes before the first: the screens would show level 0.
+        {R"({"m_CurrentLevelIndex":-1,"m_HighScore":3})", 0, 3},
+        {R"({"m_CurrentLevelIndex":-2147483648})", 0, -1},
     };
     for (const auto& c : cases) {
         folder.Write("data.json", c.file);
@@ -110,6 +113,7 @@ TEST_F(PlayerDataTest, LenientReadingOfPartialAndUnknownKeys) {
         EXPECT_EQ(playerData.m_Data.m_Currencies.m_Coin.m_Value, 0) << c.file;
     }
     EXPECT_FALSE(world.Logged("Corrupted"));
+    EXPECT_TRUE(world.Logged("Save file " + SavePath() + " holds level index -1; it is read as 0"));
 }
 
 TEST_F(PlayerDataTest, ACorruptedFileIsKeptAsideAndDefaultsAreUsed) {
