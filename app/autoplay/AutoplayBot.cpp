@@ -18,7 +18,7 @@ constexpr float kStartTolerance = 0.15f;
 constexpr float kSettleTolerance = 0.05f;
 constexpr double kLiftAfterSeconds = 0.25;
 // Each frame the finger covers this share of the distance still to go, and at most this many
-// pixels: a quick but smooth swipe.
+// of the interface's reference pixels: a quick but smooth swipe, alike at every window size.
 constexpr float kDragShare = 0.5f;
 constexpr float kMostPixelsPerFrame = 60.0f;
 // Steering happens low on the screen, clear of the buttons, and re-grips before an edge.
@@ -72,7 +72,7 @@ void AutoplayBot::Steer(const SteeringGoal::Aim& aim, double realTime, std::vect
     }
     m_settledSince.reset();
     const float dx = std::clamp(error * aim.pixelsPerUnit * kDragShare, -kMostPixelsPerFrame, kMostPixelsPerFrame);
-    const float x = m_position.x + dx;
+    const float x = m_position.x + dx * m_input.CanvasScale();
     if (x < width * kEdgeMargin || x > width * (1.0f - kEdgeMargin)) {
         Lift(out);  // out of room: the next frame grips again from the middle
         return;

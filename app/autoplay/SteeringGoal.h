@@ -37,7 +37,7 @@ public:
     struct Aim {
         float current = 0.0f;        // the runner's sideways offset now
         float target = 0.0f;         // where it should be, inside its steering limits
-        float pixelsPerUnit = 1.0f;  // sideways drag per unit of offset
+        float pixelsPerUnit = 1.0f;  // sideways drag per unit of offset, in reference pixels
     };
 
     // Nothing while the runner cannot be steered (no level, or not moving yet or any more).

@@ -11,6 +11,7 @@ struct Finger {
     glm::vec2 screenPosition{0.0f};
     glm::vec2 startScreenPosition{0.0f};  // where it touched down
     glm::vec2 screenDelta{0.0f};          // movement since the previous frame
+    glm::vec2 delta{0.0f};                // the same in the interface's reference pixels (Input::CanvasScale)
     double downTime = 0.0;                // real time at which it touched down
     bool down = false;                    // touched down this frame
     bool up = false;                      // lifted this frame

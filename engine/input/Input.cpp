@@ -28,6 +28,15 @@ void Input::SetScreen(int width, int height, float dpi) {
     m_dpi = dpi < 0.0f ? 0.0f : dpi;
 }
 
+void Input::SetCanvasScale(float screenPixelsPerReferencePixel) {
+    if (!(screenPixelsPerReferencePixel > 0.0f)) {
+        Log::Get().Error("[Input] canvas scale " + std::to_string(screenPixelsPerReferencePixel) +
+                         " is not positive; keeping " + std::to_string(m_canvasScale));
+        return;
+    }
+    m_canvasScale = screenPixelsPerReferencePixel;
+}
+
 const Finger* Input::FindFinger(int index) const {
     // An index lifted and touched again within one frame has two entries: the touch wins.
     const Finger* lifted = nullptr;
@@ -102,6 +111,7 @@ void Input::Poll(double realTime) {
     m_events.insert(m_events.end(), m_pushed.begin(), m_pushed.end());
     m_pushed.clear();
     for (const InputEvent& event : m_events) Apply(event, realTime);
+    for (Finger& finger : m_fingers) finger.delta = finger.screenDelta / m_canvasScale;
 
     m_touching.clear();
     for (const Finger& finger : m_fingers)

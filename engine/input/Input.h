@@ -51,6 +51,11 @@ public:
     int ScreenHeight() const { return m_screenHeight; }
     float Dpi() const { return m_dpi; }
     void SetScreen(int width, int height, float dpi);
+    // Screen pixels per reference pixel of the interface's canvas. Fingers report their movement
+    // in both, so a drag measured in reference pixels covers the same share of any screen.
+    float CanvasScale() const { return m_canvasScale; }
+    // A scale that is not positive is refused with an error and the old one kept.
+    void SetCanvasScale(float screenPixelsPerReferencePixel);
 
     Notification<const Finger&>& TouchStarted() { return m_touchStarted; }
     Notification<const Finger&>& TouchEnded() { return m_touchEnded; }
@@ -74,6 +79,7 @@ private:
     int m_screenWidth = kDefaultScreenWidth;
     int m_screenHeight = kDefaultScreenHeight;
     float m_dpi = kDefaultDpi;
+    float m_canvasScale = 1.0f;
 
     Notification<const Finger&> m_touchStarted, m_touchEnded, m_fingerDown, m_fingerHeld, m_fingerUp;
     Notification<const std::vector<Finger>&> m_gesture;

@@ -25,7 +25,7 @@ void HorizontalMovementSystem::OnEnabled() {
 
 void HorizontalMovementSystem::OnGesture(const std::vector<Engine::Finger>& fingers) {
     if (fingers.empty()) return;
-    const float dx = fingers.front().screenDelta.x;
+    const float dx = fingers.front().delta.x;
     HorizontalPos = std::clamp(HorizontalPos + m_HorizontalMoveSpeed * 0.01f * dx, m_HorizontalLimits.x,
                                m_HorizontalLimits.y);
     if (m_RotateActive) RotationY = dx;

@@ -42,8 +42,11 @@ void ScreenSetup::Prepare(Engine::Component& screen, Engine::Handle<Engine::Came
     }
 
     if (Engine::CanvasScaler* found = scaler.Get()) {
-        const Engine::Input& input = runtime.GetInput();
+        Engine::Input& input = runtime.GetInput();
         found->m_MatchWidthOrHeight = MatchForScreen(input.ScreenSize(), input.Dpi());
+        // Steering reads finger movement in the interface's reference pixels, so it feels the
+        // same at every window size and density. Every screen's canvas shares one layout.
+        input.SetCanvasScale(found->ScaleFor(glm::vec2(input.ScreenSize())));
     }
 
     if (panel) panel->SetActive(false);

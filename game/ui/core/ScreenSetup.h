@@ -15,7 +15,8 @@ namespace Tarnel::Core::UI {
 
 // What every screen does once at creation, before it is first shown: finds its root panel (the
 // first child of the screen's object), its canvas scaler and the interface camera, picks how the
-// canvas follows the screen's shape, and leaves the panel switched off for the show sequence.
+// canvas follows the screen's shape (and tells the input its scale), and leaves the panel
+// switched off for the show sequence.
 class ScreenSetup {
 public:
     // Tablets from this diagonal on keep the layout's height; smaller screens keep its width.

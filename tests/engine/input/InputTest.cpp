@@ -154,6 +154,25 @@ TEST(Input, PushedEventsArriveAtTheNextPollAfterTheSources) {
     EXPECT_EQ(input.Fingers()[0].screenDelta, glm::vec2(30, 0));
 }
 
+TEST(Input, FingersMoveInTheCanvasReferencePixelsToo) {
+    Testing::TestWorld world;
+    Input& input = world.Runtime().GetInput();
+    input.SetCanvasScale(0.5f);  // a 540-wide window showing a 1080-wide layout
+    input.Push(InputEvent::Down(0, {10, 10}));
+    world.Frames(1);
+    input.Push(InputEvent::Move(0, {110, 40}));
+    world.Frames(1);
+    ASSERT_EQ(input.Fingers().size(), 1u);
+    EXPECT_EQ(input.Fingers()[0].screenDelta, glm::vec2(100, 30));
+    EXPECT_EQ(input.Fingers()[0].delta, glm::vec2(200, 60));
+
+    for (const float bad : {0.0f, -1.0f}) {
+        input.SetCanvasScale(bad);
+        EXPECT_EQ(input.CanvasScale(), 0.5f) << bad;
+    }
+    EXPECT_TRUE(world.Logged("canvas scale 0.000000 is not positive; keeping 0.500000"));
+}
+
 TEST(Input, MovesWithoutAFingerDownAreIgnored) {
     Testing::TestWorld world;
     Input& input = world.Runtime().GetInput();

@@ -27,19 +27,26 @@ TEST(ScreenSetup, TabletsFromSevenAndAHalfInchesMatchTheHeightPhonesTheWidth) {
         glm::ivec2 pixels;
         float dpi;
         float match;
+        float canvasScale;  // what the input is told: screen pixels per pixel of the 1080x1920 layout
     };
     const std::vector<Case> cases{
-        {"5.5-inch phone", {1080, 1920}, 400.0f, 0.0f},
-        {"6.9-inch phone", {414, 552}, 100.0f, 0.0f},
-        {"7.5-inch tablet", {450, 600}, 100.0f, 1.0f},
-        {"no dpi reported", {1080, 1920}, 0.0f, 1.0f},
+        {"5.5-inch phone", {1080, 1920}, 400.0f, 0.0f, 1.0f},
+        {"a 540x960 window", {540, 960}, 200.0f, 0.0f, 0.5f},
+        {"6.9-inch phone", {414, 552}, 100.0f, 0.0f, 414.0f / 1080.0f},
+        {"7.5-inch tablet", {450, 600}, 100.0f, 1.0f, 600.0f / 1920.0f},
+        {"no dpi reported", {1080, 1920}, 0.0f, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         Testing::TestWorld world;
         world.Runtime().GetInput().SetScreen(c.pixels.x, c.pixels.y, c.dpi);
-        auto& screen = Testing::BuildScreen<PlainScreen>(world, c.device);
+        auto& screen = Testing::BuildScreen<PlainScreen>(world, c.device, [](PlainScreen& s) {
+            auto* scaler = s.GetTransform().Child(0)->Owner().GetComponent<Engine::CanvasScaler>();
+            scaler->m_UiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+            scaler->m_ReferenceResolution = {1080.0f, 1920.0f};
+        });
         ASSERT_NE(screen.m_CanvasScaler.Get(), nullptr) << c.device;
         EXPECT_EQ(screen.m_CanvasScaler->m_MatchWidthOrHeight, c.match) << c.device;
+        EXPECT_NEAR(world.Runtime().GetInput().CanvasScale(), c.canvasScale, 1e-5f) << c.device;
         EXPECT_FALSE(Testing::PanelOf(screen).ActiveSelf()) << c.device << ": the panel waits for the show sequence";
     }
     EXPECT_NEAR(ScreenSetup::DiagonalInches({414, 552}, 100.0f), 6.9f, 1e-5f);
