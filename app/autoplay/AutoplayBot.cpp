@@ -52,6 +52,7 @@ void AutoplayBot::Lift(std::vector<Engine::InputEvent>& out) {
     out.push_back(Engine::InputEvent::Up(kFinger));
     m_touching = false;
     m_pressing.clear();
+    m_pressingObject = nullptr;
     m_settledSince.reset();
 }
 
@@ -85,31 +86,32 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
     if (!m_pressing.empty()) {
         if (--m_holdFrames > 0) return;
         Engine::Log::Get().Info("[Autoplay] tapped " + m_pressing);
-        m_lastTapped = m_pressing;
+        m_lastTapped = m_pressingObject;
         m_lastTapTime = realTime;
         Lift(out);
         return;
     }
     const auto button = ScreenButtons::Showing(m_world);
-    if (!button || button->name != m_lastTapped) m_lastTapped.clear();
+    if (!button || button->object != m_lastTapped) m_lastTapped = nullptr;
     if (!button) {
-        m_seen.clear();
+        m_seen = nullptr;
         return;
     }
     // Screens slide and grow in: a button is still once its rectangle stops changing.
-    if (button->name != m_seen || button->rect != m_seenRect) {
-        m_seen = button->name;
+    if (button->object != m_seen || button->rect != m_seenRect) {
+        m_seen = button->object;
         m_seenRect = button->rect;
         m_seenSince = realTime;
         return;
     }
     if (realTime - m_seenSince < kSettleSeconds || !ScreenButtons::OnTop(m_world, *button)) return;
     // A tapped button's screen takes a while to go; only a tap that did nothing is repeated.
-    if (!m_lastTapped.empty() && realTime - m_lastTapTime < kRetapSeconds) return;
+    if (m_lastTapped && realTime - m_lastTapTime < kRetapSeconds) return;
     m_position = button->rect.Center();
     out.push_back(Engine::InputEvent::Down(kFinger, m_position));
     m_touching = true;
     m_pressing = button->name;
+    m_pressingObject = button->object;
     m_holdFrames = kTapHoldFrames;
 }
 

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Input;
+class SceneObject;
 class World;
 }  // namespace Engine
 
@@ -44,13 +45,15 @@ private:
     std::optional<double> m_settledSince;
     // Tapping: the button pressed and the frames left before lifting; the button in view and
     // since when, so a tap waits for a screen to settle; the last tap, so it is not repeated
-    // while its screen goes away (cleared once that button is gone).
+    // while its screen goes away (cleared once that button is gone). Buttons are told apart by
+    // their objects: two screens' buttons may share a name.
     std::string m_pressing;
+    const Engine::SceneObject* m_pressingObject = nullptr;
     int m_holdFrames = 0;
-    std::string m_seen;
+    const Engine::SceneObject* m_seen = nullptr;
     Engine::Rect m_seenRect;
     double m_seenSince = 0.0;
-    std::string m_lastTapped;
+    const Engine::SceneObject* m_lastTapped = nullptr;
     double m_lastTapTime = 0.0;
 };
 

@@ -38,9 +38,11 @@ public:
     // Puts a root screen-space canvas over the current screen; does nothing for the others.
     void PlaceOnScreen();
     // Lays out everything under the canvas: grids place their children, rectangles their
-    // Transforms. Runs after every frame, and before pointer events are routed.
+    // Transforms. Runs when the canvas is switched on (a panel shown mid-frame would otherwise
+    // be drawn once at its reference size), after every frame, and before pointer events are routed.
     void UpdateLayout();
 
+    void OnEnabled() override { UpdateLayout(); }
     void OnStart() override { UpdateLayout(); }
     void OnAfterFrame() override { UpdateLayout(); }
 

@@ -92,6 +92,20 @@ TEST_F(RectTransformTest, CanvasScalerMatchesWidthHeightOrABlend) {
     }
 }
 
+TEST_F(RectTransformTest, APanelSwitchedOnMidFrameIsLaidOutAtOnce) {
+    // A panel shown by a feedback during the frame is drawn that same frame, before any hook of
+    // its canvas has run: it must already be scaled to the screen, not drawn at reference size.
+    m_world.Runtime().GetInput().SetScreen(540, 960, 200);
+    m_scaler->m_UiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    m_scaler->m_ReferenceResolution = {1080, 1920};
+    RectTransform& button = AddRect("Button", m_canvasObject, {.position = {0, -400}, .size = {600, 200}});
+    m_canvasObject.SetActive(false);
+    m_world.Frames(1);
+    m_canvasObject.SetActive(true);
+    EXPECT_EQ(m_canvasObject.GetTransform().LocalScale(), glm::vec3(0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(button.LaidOutScreenRect(), (Rect{{120, 230}, {420, 330}}));
+}
+
 TEST_F(RectTransformTest, ConstantPixelSizeUsesItsFactor) {
     m_scaler->m_ScaleFactor = 2;
     RectTransform& box = AddRect("Box", m_canvasObject, {.size = {100, 100}});
