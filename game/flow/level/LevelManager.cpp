@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/logger/Logger.h"
 #include "game/core/utilities/Utilities.h"
+#include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
 
@@ -32,6 +33,14 @@ void LevelManager::OnCreated() {
     if (auto* fog = m_VerticalFog.Get()) fog->SetActive(RemoteParameters().m_Environments);
     SetupSky();
     SetupFog();
+    ApplySoundSwitch();
+}
+
+void LevelManager::ApplySoundSwitch() {
+    const auto* playerData = Data::Local::PlayerData::Instance();
+    if (!playerData || !m_Mixer) return;
+    const auto& parameters = RemoteParameters();
+    SetMusic(playerData->m_Data.m_Settings.m_IsSoundOn ? parameters.m_SoundOnValue : parameters.m_SoundOffValue);
 }
 
 void LevelManager::FindRunner() {

@@ -72,6 +72,9 @@ private:
     void CreateFinishes();
     void SetupSky();
     void SetupFog();
+    // Every sound of the game goes through the mixer: the saved sound switch sets its master
+    // volume to the remote "on" or "off" level as each level loads, music included.
+    void ApplySoundSwitch();
 
     std::vector<Skin> m_Skins_V1;
     std::vector<Skin> m_Skins_V2;

@@ -18,6 +18,16 @@ bool Gate::IsValidInteraction(Engine::Collider& _collider) {
     return Interactable::IsValidInteraction(_collider) && !HasPassed(_collider.GetSceneObject());
 }
 
+void Gate::OnTriggerEnter(Engine::Collider& _other) {
+    // Only the runner's weapons reach a gate by trigger entry and pass its filter; projectiles
+    // call OnInteraction directly.
+    const bool passing = IsValidInteraction(_other);
+    Interactable::OnTriggerEnter(_other);
+    if (!passing || m_passFeedbackPlayed) return;
+    m_passFeedbackPlayed = true;
+    if (m_PassFeedback) m_PassFeedback->Play();
+}
+
 void Gate::OnInteraction(Engine::Collider& _collider) {
     Interactable::OnInteraction(_collider);
     Managers::EventManager::TriggerEvent(Managers::EventNames::kGateTrigger);

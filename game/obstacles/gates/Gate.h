@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
+#include "engine/feedback/FeedbackSequence.h"
 #include "engine/handle/Handle.h"
 #include "engine/object/SceneObject.h"
 #include "game/runner/interactables/Interactable.h"
@@ -20,8 +21,12 @@ public:
     float m_ForwardMoveSpeed = 2.0f;  // forward travel per frame
     bool m_Moveable = false;
     bool m_BulletInteracted = false;  // a movable gate starts moving once it is first shot
+    // Played once, when the runner's first weapon passes through; a projectile's hit, which is
+    // an interaction too, does not play it.
+    Engine::Handle<Engine::FeedbackSequence> m_PassFeedback;
 
     bool IsValidInteraction(Engine::Collider& _collider) override;
+    void OnTriggerEnter(Engine::Collider& _other) override;
     void OnInteraction(Engine::Collider& _collider) override;
     void OnFrame() override;
 
@@ -29,8 +34,11 @@ public:
 
     BOOST_DESCRIBE_CLASS(Gate, (Interactable),
                          (m_RelatedGates, m_InteractedObjects, m_Frequency, m_Amplitude, m_ForwardMoveSpeed, m_Moveable,
-                          m_BulletInteracted),
+                          m_BulletInteracted, m_PassFeedback),
                          (), ())
+
+private:
+    bool m_passFeedbackPlayed = false;
 };
 
 }  // namespace Tarnel::RunnerGenerator

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "game/core/singleton/AssetFolder.h"
+#include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/level/LevelManager.h"
 #include "support/SceneSteps.h"
@@ -99,6 +101,37 @@ TEST_F(LevelManagerTest, MusicSetsTheMasterVolumeAndUnknownSkinTablesGiveNothing
     EXPECT_EQ(level.GetSkin(2, Tarnel::Data::WeaponSkin::Gold), nullptr);
     EXPECT_EQ(level.GetSkin(0, Tarnel::Data::WeaponSkin::Gold), nullptr);  // an empty table: nothing, no crash
 }
+
+// Every source sounds through the master mixer, so the saved switch silences music and effects.
+struct SoundSwitchCase {
+    bool soundOn;
+    float decibels;  // the shipped remote levels
+    float gain;
+};
+class SoundSwitchTest : public LevelManagerTest, public testing::WithParamInterface<SoundSwitchCase> {};
+
+TEST_P(SoundSwitchTest, TheSavedSwitchSetsTheMasterVolumeAsTheLevelLoads) {
+    const SoundSwitchCase c = GetParam();
+    Tarnel::Core::Utilities::AssetFolder::LoadAll();
+    Tarnel::Data::Local::PlayerData::Instance()->m_Data.m_Settings.m_IsSoundOn = c.soundOn;
+    auto* mixer = world.Runtime().GetAssets().Find<Engine::AudioMixer>("MasterMixer");
+    ASSERT_NE(mixer, nullptr);
+    mixer->SetFloat("mastervol", c.soundOn ? -100.0f : 0.0f);  // the opposite, as a previous level may leave it
+    LoadLevel(false);
+    float volume = 1.0f;
+    mixer->GetFloat("mastervol", volume);
+    EXPECT_EQ(volume, c.decibels);
+    const auto* music = Named("Music").GetComponent<Engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_NEAR(music->Gain(), music->m_Volume * c.gain, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, SoundSwitchTest,
+                         testing::Values(SoundSwitchCase{true, 0.0f, 1.0f}, SoundSwitchCase{false, -100.0f, 0.0f}),
+                         [](const testing::TestParamInfo<SoundSwitchCase>& info) {
+                             return info.param.soundOn ? std::string("SoundOn") : std::string("SoundOff");
+                         });
 
 }  // namespace
 

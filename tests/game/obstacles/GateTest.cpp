@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "LevelFixture.h"
+#include "engine/feedback/Feedback.h"
+#include "engine/feedback/FeedbackSequence.h"
 #include "engine/render/Material.h"
 #include "engine/ui/TextLabel.h"
 #include "game/obstacles/gates/BonusGate.h"
@@ -68,6 +70,30 @@ TEST(Gates, APairAdmitsEachObjectOnceBetweenThem) {
     EXPECT_TRUE(right.IsValidInteraction(level.Weapon()));
     right.OnTriggerEnter(level.Weapon());
     EXPECT_FALSE(left.IsValidInteraction(level.Weapon()));
+}
+
+// Counts the plays of a sequence.
+struct CountingFeedback : Engine::Feedback {
+    int* plays = nullptr;
+    void OnPlay(const glm::vec3&, float) override { ++*plays; }
+};
+
+// The pass sound is for the runner going through, not for each bullet that hits the gate.
+TEST(Gates, ThePassFeedbackPlaysOnceForTheRunnersWeaponsAndNeverForShots) {
+    LevelFixture level;
+    auto& gate = level.Place<Gate>("Gate");
+    int plays = 0;
+    auto& pass = level.World().Create("Pass").AddComponent<Engine::FeedbackSequence>();
+    pass.AddFeedback<CountingFeedback>().plays = &plays;
+    gate.m_PassFeedback = &pass;
+    level.World().Frames(1);
+
+    gate.OnInteraction(level.Bullet());
+    gate.OnTriggerEnter(level.Bullet());  // a bullet's trigger contact is not a pass either
+    EXPECT_EQ(plays, 0);
+    gate.OnTriggerEnter(level.Weapon());
+    gate.OnTriggerEnter(level.Body());  // the runner's other colliders follow through
+    EXPECT_EQ(plays, 1);
 }
 
 struct LookCase {
