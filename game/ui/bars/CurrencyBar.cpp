@@ -31,6 +31,13 @@ void CurrencyBar::SetCurrencyText(std::int64_t _currency) {
 
 void CurrencyBar::UpdateCurrency(float _lerp) {
     const float share = std::clamp(_lerp, 0.0f, 1.0f);
+    if (m_DataType == PlayerDataType::TempData && GetCurrency() < Currency) {
+        // The level's coins only drop when the next level starts them again at 0: counting down
+        // to it would read as losing coins.
+        Currency = GetCurrency();
+        SetCurrencyText(Currency);
+        return;
+    }
     const auto balance = static_cast<float>(GetCurrency());
     const auto shown = static_cast<float>(Currency);
     // Towards a higher balance the gap counts one more, so the last steps still reach it.
