@@ -1,5 +1,6 @@
 #include "game/ui/screens/WaitPlayerActScreen.h"
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/reflect/Registration.h"
 #include "game/flow/game/GameManager.h"
 #include "game/ui/core/ButtonClick.h"
@@ -11,6 +12,29 @@ namespace Tarnel::UI {
 void WaitPlayerActScreen::OnEnabled() {
     LevelLoopScreen::OnEnabled();
     Core::UI::ListenToClicks(m_subscriptions, m_PlayButton.Get(), [this] { OnClickPlayBtn(); });
+}
+
+void WaitPlayerActScreen::OnShowEvent(const Managers::EventParams*) {
+    StopRoutine(m_pendingShow);
+    m_pendingShow = StartRoutine(ShowAfterTheCamera());
+}
+
+void WaitPlayerActScreen::OnHideEvent(const Managers::EventParams* params) {
+    StopRoutine(m_pendingShow);
+    m_pendingShow = 0;
+    LevelLoopScreen::OnHideEvent(params);
+}
+
+Engine::Routine WaitPlayerActScreen::ShowAfterTheCamera() {
+    // The brain takes up a new level's camera at the end of a frame: give it that frame first.
+    co_await Engine::NextFrame{};
+    co_await Engine::WaitUntil{[] {
+        auto* game = Managers::GameManager::Instance();
+        const Engine::CameraBrain* brain = game ? game->m_CamrigBrain.Get() : nullptr;
+        return !brain || !brain->IsBlending();
+    }};
+    m_pendingShow = 0;
+    Show();
 }
 
 void WaitPlayerActScreen::OnClickPlayBtn() {

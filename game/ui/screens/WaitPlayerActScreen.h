@@ -10,7 +10,8 @@
 namespace Tarnel::UI {
 
 // Before every level's run: waits for the player to touch, so the run never starts under an
-// idle hand.
+// idle hand. It shows once the camera has arrived at the runner: a new level opens with the
+// camera flying in from where the last one ended, and the hint over that flight pointed at nothing.
 class WaitPlayerActScreen : public LevelLoopScreen<WaitPlayerActScreen> {
 public:
     Engine::Handle<Engine::Button> m_PlayButton;  // clicks OnClickPlayBtn
@@ -24,6 +25,15 @@ public:
     void OnEnabled() override;
 
     BOOST_DESCRIBE_CLASS(WaitPlayerActScreen, (Core::UI::Screen<WaitPlayerActScreen>), (m_PlayButton), (), ())
+
+protected:
+    void OnShowEvent(const Managers::EventParams* params) override;
+    void OnHideEvent(const Managers::EventParams* params) override;
+
+private:
+    Engine::Routine ShowAfterTheCamera();
+
+    Engine::RoutineId m_pendingShow = 0;
 };
 
 }  // namespace Tarnel::UI

@@ -17,6 +17,7 @@
 #include "game/core/singleton/AssetFolder.h"
 #include "game/flow/game/GameManager.h"
 #include "game/ui/bars/LevelBar.h"
+#include "engine/camera/CameraBrain.h"
 #include "game/ui/screens/CompletedScreen.h"
 #include "game/ui/screens/FailedScreen.h"
 #include "game/ui/screens/GameScreen.h"
@@ -88,6 +89,19 @@ protected:
         return out;
     }
 
+    // Frames until the wait-for-player screen shows; it waits for the camera to reach the runner,
+    // and must not show while the camera is still flying in.
+    bool RunUntilWaitShown(int limit = 300) {
+        for (int i = 0; i < limit; ++i) {
+            if (Shown() == "W") return true;
+            const Engine::CameraBrain* brain = Game().m_CamrigBrain.Get();
+            EXPECT_FALSE(brain && brain->IsBlending() && UI::WaitPlayerActScreen::Instance()->IsShown())
+                << "the hint shows over the camera's flight, frame " << i;
+            world.Frames(1);
+        }
+        return false;
+    }
+
     Testing::TempFolder folder;
     Testing::TestWorld world{std::filesystem::path(MR_CONTENT_DIR)};
     std::shared_ptr<Engine::RecordingEventSink> reports = std::make_shared<Engine::RecordingEventSink>();
@@ -103,7 +117,7 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
 
     Tap("PlayButton");
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct, 5));
-    EXPECT_EQ(Shown(), "W");
+    ASSERT_TRUE(RunUntilWaitShown(5));
     EXPECT_EQ(Reported("btn_taptoplay_tapped"), std::vector<int>{1});
 
     Tap("PlayButton");
@@ -117,7 +131,7 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     EXPECT_EQ(Shown(), "F");
     Tap("RestartButton");
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // a restart skips the tap-to-play screen
-    EXPECT_EQ(Shown(), "W");
+    ASSERT_TRUE(RunUntilWaitShown());
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 0);
 
     Tap("PlayButton");
@@ -131,7 +145,7 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     Tap("NextButton");
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 1);
-    EXPECT_EQ(Shown(), "W");
+    ASSERT_TRUE(RunUntilWaitShown());
     EXPECT_EQ(Reported("btn_nextlevel_tapped"), std::vector<int>{1});  // reported before the level advances
     Tap("PlayButton");
     ASSERT_TRUE(RunUntil(GameState::Playing, 5));
