@@ -129,6 +129,8 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     ASSERT_TRUE(RunUntil(GameState::Failed, 5));
     world.Frames(2);
     EXPECT_EQ(Shown(), "F");
+    // The runner carries nothing yet: the screen says so.
+    EXPECT_EQ(UI::FailedScreen::Instance()->m_ReasonText->Text(), "You left the mud without a weapon");
     Tap("RestartButton");
     ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // a restart skips the tap-to-play screen
     ASSERT_TRUE(RunUntilWaitShown());
