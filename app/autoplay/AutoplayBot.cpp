@@ -29,10 +29,22 @@ constexpr float kEdgeMargin = 0.05f;
 constexpr double kSettleSeconds = 0.3;
 constexpr int kTapHoldFrames = 3;
 constexpr double kRetapSeconds = 3.0;
+// The boss fight: the finger holds this long, then lifts for a shorter while than the game's
+// shooting window lasts, so the weapons keep firing across the tap; a swipe sways this many
+// pixels either side at this pace.
+constexpr double kFightHoldSeconds = 2.0;
+constexpr double kFightLiftSeconds = 0.3;
+constexpr float kSwipeSway = 0.15f;  // share of the screen width
+constexpr double kSwipeCycleSeconds = 1.5;
 
 }  // namespace
 
 void AutoplayBot::Collect(double realTime, std::vector<Engine::InputEvent>& out) {
+    if (const auto variant = m_finish.Read(m_world); variant && m_pressing.empty()) {
+        Fight(*variant, realTime, out);
+        return;
+    }
+    m_fightPhaseSince = -1.0;
     if (const auto aim = m_goal.Read(m_world)) {
         if (!m_pressing.empty()) {
             Lift(out);  // a tap cut short by play starting
@@ -54,6 +66,31 @@ void AutoplayBot::Lift(std::vector<Engine::InputEvent>& out) {
     m_pressing.clear();
     m_pressingObject = nullptr;
     m_settledSince.reset();
+}
+
+void AutoplayBot::Fight(FinishPress::Variant variant, double realTime, std::vector<Engine::InputEvent>& out) {
+    const auto width = static_cast<float>(m_input.ScreenWidth());
+    const glm::vec2 rest{width * 0.5f, static_cast<float>(m_input.ScreenHeight()) * kSteerHeight};
+    if (m_fightPhaseSince < 0.0) m_fightPhaseSince = realTime;
+    const double phase = realTime - m_fightPhaseSince;
+    if (!m_touching) {
+        if (phase < kFightLiftSeconds && m_fightPhaseSince != realTime) return;
+        m_position = rest;
+        out.push_back(Engine::InputEvent::Down(kFinger, m_position));
+        m_touching = true;
+        m_fightPhaseSince = realTime;
+        return;
+    }
+    if (variant == FinishPress::Variant::Swipe) {
+        const double turn = phase / kSwipeCycleSeconds * 6.283185307179586;
+        m_position.x = rest.x + width * kSwipeSway * static_cast<float>(std::sin(turn));
+        out.push_back(Engine::InputEvent::Move(kFinger, m_position));
+        return;
+    }
+    if (phase < kFightHoldSeconds) return;
+    out.push_back(Engine::InputEvent::Up(kFinger));
+    m_touching = false;
+    m_fightPhaseSince = realTime;
 }
 
 void AutoplayBot::Steer(const SteeringGoal::Aim& aim, double realTime, std::vector<Engine::InputEvent>& out) {

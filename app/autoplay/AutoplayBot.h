@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/FinishPress.h"
 #include "app/autoplay/SteeringGoal.h"
 #include "engine/ui/Rect.h"
 #include "engine/input/InputSource.h"
@@ -20,7 +21,9 @@ namespace MudRunner::Autoplay {
 // buttons (tap to play, next level, restart) and, while the runner moves, drags sideways toward
 // where SteeringGoal says a player would go. It reads the scene to decide and only ever sends
 // finger events, as an input source beside the window's: what it does reaches the game the way a
-// touch does, through the steering and the user interface's pointer routing.
+// touch does, through the steering and the user interface's pointer routing. In the boss fight
+// it presses and holds (tap variant), letting go now and then and pressing again inside the
+// shooting window, or holds and swipes from side to side (swipe variant).
 class AutoplayBot final : public Engine::InputSource {
 public:
     // Its own finger, so that a mouse held in a window stays finger 0.
@@ -34,10 +37,14 @@ private:
     void Steer(const SteeringGoal::Aim& aim, double realTime, std::vector<Engine::InputEvent>& out);
     void Tap(double realTime, std::vector<Engine::InputEvent>& out);
     void Lift(std::vector<Engine::InputEvent>& out);
+    void Fight(FinishPress::Variant variant, double realTime, std::vector<Engine::InputEvent>& out);
 
     const Engine::World& m_world;
     const Engine::Input& m_input;
     SteeringGoal m_goal;
+    FinishPress m_finish;
+    // The boss fight: since when the finger is down, or since when it was lifted.
+    double m_fightPhaseSince = -1.0;
 
     bool m_touching = false;
     glm::vec2 m_position{0.0f};

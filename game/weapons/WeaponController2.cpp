@@ -8,6 +8,7 @@
 #include "engine/reflect/Registration.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/remote/RemoteVariables.h"
+#include "game/finish/FinishTapTapController.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"

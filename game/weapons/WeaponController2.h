@@ -24,6 +24,7 @@ class Runner;
 namespace Tarnel::Game {
 
 class BaseWeapon;
+class FinishTapTapController;
 class WeaponData;
 
 // The runner's multi-weapon controller: the carried weapons on their spawn points, the one record
@@ -59,6 +60,8 @@ public:
     std::vector<Engine::Handle<Engine::SceneObject>> m_UsedWeaponSpawnPoints;
     // Seconds between two shots at fire rate 1; the cycle runs m_FireRate times as fast.
     float m_BaseShootInterval = 0.5f;
+    // The boss fight's trigger finger; the fight's end stops it through here.
+    Engine::Handle<FinishTapTapController> m_FinishTapTapController;
 
     // Fires every weapon once, when the game plays, the runner runs outside a safe zone and shooting
     // is allowed (in the finish only while the player presses).
@@ -83,7 +86,7 @@ public:
                          (m_ShootingLayers, m_Animator, m_WeaponsContainer, m_RangeWall, m_WeaponSpawnPoints,
                           m_ShootFeedbacks, m_WeaponAddFeedbacks, m_LevelUpFeedback, m_AllowShoot, m_Weapons,
                           m_ShootData, m_isFinish, m_isFinishTapShoot, m_Runner, m_UsedWeaponSpawnPoints,
-                          m_BaseShootInterval),
+                          m_BaseShootInterval, m_FinishTapTapController),
                          (), ())
 
 private:

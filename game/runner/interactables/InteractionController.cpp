@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
+#include "game/finish/FinishControllerV2.h"
+#include "game/finish/SoloLevelController.h"
 #include "game/flow/game/GameManager.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
@@ -20,6 +22,12 @@ void InteractionController::OnTriggerEnter(Engine::Collider& other) {
     if (volume.CompareTag("MudExit")) runner->MudExit();
     if (volume.CompareTag("SpinButton"))
         if (auto* button = volume.GetComponent<SpinButton>()) button->Press();
+    if (volume.CompareTag("Finish") || volume.CompareTag("SoloLevel")) {
+        FinishControllerV2* finish = FinishControllerV2::Instance();
+        if (!finish) return;
+        if (volume.CompareTag("Finish")) finish->Finish();
+        else if (finish->m_SoloLevelController) finish->m_SoloLevelController->SoloLevelFinish();
+    }
 }
 
 }  // namespace Tarnel::Game

@@ -10,6 +10,7 @@
 #include "engine/reflect/Registration.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/local/PlayerData.h"
+#include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelNumber.h"
@@ -85,6 +86,15 @@ void GameScreen::CreateMoneyIncome(std::int32_t income, Engine::Transform& const
         CreditInGameCoins(income);
         if (Engine::SceneObject* done = flying.Get()) done->GetWorld().Destroy(*done);
     });
+}
+
+bool GameScreen::m_isSwipeActive() { return Data::Remote::RemoteVariables::Instance()->m_Parameters.m_isFinishSwipe; }
+
+void GameScreen::ActiveTapAndHold(bool _bool) {
+    const BossUIController* ui = m_BossUIController.Get();
+    if (!ui) return;
+    const Engine::Handle<Engine::SceneObject>& hint = m_isSwipeActive() ? ui->m_SwipeContainer : ui->m_TapTapContainer;
+    if (hint) hint->SetActive(_bool);
 }
 
 void GameScreen::OnClickIncreaseCoin() {

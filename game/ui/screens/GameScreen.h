@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/ui/Button.h"
+#include "game/boss/BossUIController.h"
 #include "game/flow/events/EventNames.h"
 #include "game/ui/bars/CurrencyBar.h"
 #include "game/ui/bars/StageBar.h"
@@ -24,6 +25,7 @@ class GameScreen : public LevelLoopScreen<GameScreen> {
 public:
     Engine::Handle<Engine::SceneObject> m_MoneyIncomeContainer;  // holds the floating income labels
     Engine::Handle<CurrencyBar> m_CurrencyBar;
+    Engine::Handle<BossUIController> m_BossUIController;  // the boss fight's interface
     Engine::Handle<Engine::ParticleEmitter> m_MoneyParticle;  // a switched-off burst, copied for each income
     Engine::Handle<Engine::SceneObject> m_MoneyParticleContainer;
     Engine::Handle<StageBar> m_StageBar;
@@ -41,6 +43,11 @@ public:
     // does not depend on the display staying up.
     void CreateMoneyIncome(std::int32_t income, Engine::Transform& constraint);
 
+    // The remote switch between the swipe and the tap variant of the boss finish.
+    static bool m_isSwipeActive();
+    // Shows or hides the boss fight's press hint of the current variant.
+    void ActiveTapAndHold(bool _bool);
+
     void OnClickIncreaseCoin();
     void OnClickDecreaseCoin();
     void OnClickCompleteLevel();
@@ -50,7 +57,7 @@ public:
     void OnEnabled() override;
 
     BOOST_DESCRIBE_CLASS(GameScreen, (Core::UI::Screen<GameScreen>),
-                         (m_MoneyIncomeContainer, m_CurrencyBar, m_MoneyParticle, m_MoneyParticleContainer, m_StageBar,
+                         (m_MoneyIncomeContainer, m_CurrencyBar, m_BossUIController, m_MoneyParticle, m_MoneyParticleContainer, m_StageBar,
                           m_IncreaseCoinButton, m_DecreaseCoinButton, m_CompleteLevelButton, m_FailLevelButton,
                           m_FinishLevelButton),
                          (), ())

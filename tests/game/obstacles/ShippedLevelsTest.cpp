@@ -8,7 +8,7 @@
 #include "game/obstacles/gates/Gate.h"
 #include "game/runner/Runner.h"
 #include "game/runner/interactables/Collectible.h"
-#include "game/runner/interactables/LevelEndTrigger.h"
+#include "game/finish/FinishControllerV2.h"
 #include "game/weapons/cleaning/DirtyWeapon.h"
 #include "support/SceneSteps.h"
 #include "support/TestWorld.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // What the shipped levels hold between them: every gate and obstacle kind, money and weapon
-// pick-ups, a mud phase with several dirty weapons, and an end that completes the level.
+// pick-ups, a mud phase with several dirty weapons, and the boss finish at the end.
 TEST(ShippedLevels, TogetherUseEveryTrackKind) {
     std::set<std::string> kinds;
     for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
@@ -27,7 +27,7 @@ TEST(ShippedLevels, TogetherUseEveryTrackKind) {
         Engine::World& objects = world.World();
         ASSERT_NE(objects.FindFirst<Tarnel::RunnerGenerator::Runner>(), nullptr)
             << level << ": " << (world.LogLines().empty() ? std::string() : world.LogLines().back());
-        EXPECT_NE(objects.FindFirst<Tarnel::Game::LevelEndTrigger>(), nullptr) << level;
+        EXPECT_NE(objects.FindFirst<Tarnel::Game::FinishControllerV2>(true), nullptr) << level;
         EXPECT_GE(objects.FindAll<DirtyWeapon>(true).size(), 2u) << level;
         for (auto* interactable : objects.FindAll<Tarnel::RunnerGenerator::Interactable>(true))
             kinds.insert(interactable->TypeName());

@@ -10,14 +10,13 @@
 #include "game/obstacles/gates/IncrementalGate.h"
 #include "game/obstacles/kinds/TowerIncrementalObstacle.h"
 #include "game/runner/interactables/Collectible.h"
-#include "game/runner/interactables/LevelEndTrigger.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using namespace Tarnel::RunnerGenerator;
 
-enum class Kind { PickUp, Gate, Obstacle, LevelEnd, Volume };
+enum class Kind { PickUp, Gate, Obstacle, Volume };
 
 struct TemplateCase {
     const char* name;
@@ -49,10 +48,6 @@ TEST_P(TrackTemplates, BuildsWithItsFilter) {
             ASSERT_NE(dynamic_cast<Obstacle*>(interactable), nullptr);
             EXPECT_EQ(interactable->m_InteractionTags, std::vector<std::string>{"Weapon"});
             break;
-        case Kind::LevelEnd:
-            EXPECT_NE(object->GetComponent<Tarnel::Game::LevelEndTrigger>(), nullptr);
-            EXPECT_TRUE(object->CompareTag("Finish"));
-            return;
         case Kind::Volume:
             EXPECT_TRUE(object->CompareTag("MudExit"));
             return;
@@ -76,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateCase{"Obstacles/IceObstacle", Kind::Obstacle}, TemplateCase{"Obstacles/ChainBonusGate", Kind::Obstacle},
                       TemplateCase{"Obstacles/TowerObstacle", Kind::Obstacle},
                       TemplateCase{"Obstacles/TowerIncrementalObstacle", Kind::Obstacle},
-                      TemplateCase{"Obstacles/BarrelScript", Kind::Obstacle}, TemplateCase{"Level/LevelEnd", Kind::LevelEnd},
+                      TemplateCase{"Obstacles/BarrelScript", Kind::Obstacle},
                       TemplateCase{"Level/MudExit", Kind::Volume}),
     [](const auto& param) {
         std::string name = param.param.name;

@@ -4,7 +4,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/runner/interactables/Collectible.h"
 #include "game/runner/interactables/InteractionController.h"
-#include "game/runner/interactables/LevelEndTrigger.h"
 #include "game/runner/interactables/MoneyCollectible.h"
 
 namespace {
@@ -148,31 +147,5 @@ TEST(InteractionController, LeavesTheMudOnlyWhilePlaying) {
     controller.OnTriggerEnter(Volume(level, "MudEnter"));
     EXPECT_EQ(level.Runner().m_State, RunnerState::Mud);
 }
-
-struct LevelEndCase {
-    const char* name;
-    State state;
-    const char* enteringTag;
-    State after;
-    friend void PrintTo(const LevelEndCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class LevelEnd : public ::testing::TestWithParam<LevelEndCase> {};
-
-TEST_P(LevelEnd, CompletesWhenTheRunnerArrivesDuringPlay) {
-    LevelFixture level;
-    level.SetState(GetParam().state);
-    auto& end = Volume(level, "Finish").GetSceneObject().AddComponent<Tarnel::Game::LevelEndTrigger>();
-    Engine::SceneObject& arriving = level.World().Create("Arriving");
-    arriving.SetTag(GetParam().enteringTag);
-    end.OnTriggerEnter(arriving.AddComponent<Engine::SphereCollider>());
-    EXPECT_EQ(Tarnel::Managers::GameManager::Instance()->m_State, GetParam().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(Interactables, LevelEnd,
-                         ::testing::Values(LevelEndCase{"RunnerWhilePlaying", State::Playing, "Player", State::Completed},
-                                           LevelEndCase{"WeaponIsNotTheRunner", State::Playing, "Weapon", State::Playing},
-                                           LevelEndCase{"AfterAFailure", State::Failed, "Player", State::Failed}),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
