@@ -10,6 +10,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoad.h"
 #include "game/core/singleton/AssetFolder.h"
+#include "game/data/remote/RemoteVariables.h"
+#include "game/finish/FinishCheck.h"
+#include "game/finish/FinishControllerV2.h"
+#include "game/flow/level/LevelManager.h"
 
 namespace SceneRun {
 
@@ -64,8 +68,40 @@ void ContentValidator::CheckScene(Engine::Runtime& runtime, const std::string& n
     while (status == Engine::SceneLoad::Status::Working) status = load.Step();
     if (status == Engine::SceneLoad::Status::Failed)
         Engine::Log::Get().Error("[Validate] the scene '" + name + "': " + load.Error());
+    else
+        CheckLevelFinish(runtime, name, scene);
     // Never woken: nothing of the game runs, and the objects go with their scene.
     for (Engine::SceneObject* root : scene.RootObjects()) world.DestroyNow(*root);
+}
+
+void ContentValidator::CheckLevelFinish(Engine::Runtime& runtime, const std::string& name, const Engine::Scene& scene) {
+    const Tarnel::Managers::LevelManager* manager = nullptr;
+    for (Engine::SceneObject* root : scene.RootObjects())
+        if (!manager) manager = root->GetComponentInChildren<Tarnel::Managers::LevelManager>(true);
+    if (!manager) return;  // not a level
+    const std::string finishTemplate = manager->m_FinishBoss.name;
+    const bool exists = !finishTemplate.empty() && runtime.GetTemplates().Exists(finishTemplate);
+    Engine::ObjectBuilder builder(runtime.GetWorld(), runtime.GetAssets(), runtime.GetTemplates());
+    const Tarnel::Game::FinishControllerV2* finish = nullptr;
+    if (exists) {
+        try {
+            Engine::SceneObject& root = builder.BuildTemplate(finishTemplate, nullptr, nullptr);
+            builder.Resolve();
+            finish = root.GetComponentInChildren<Tarnel::Game::FinishControllerV2>(true);
+        } catch (const Engine::ContentError&) {
+            // The template's own check reports what is wrong with it.
+        }
+    }
+    const auto* remote = runtime.GetAssets().FindFirst<Tarnel::Data::Remote::RemoteVariables>();
+    if (!finish)
+        Engine::Log::Get().Error("[Validate] the level scene '" + name + "': " +
+                                 Tarnel::Game::FinishCheck::MissingFinish(finishTemplate, exists));
+    else if (remote)
+        for (const std::string& problem : Tarnel::Game::FinishCheck::RosterProblems(*finish, remote->m_BossData.m_Datas))
+            Engine::Log::Get().Error("[Validate] the level scene '" + name + "', boss finish '" + finishTemplate + "': " +
+                                     problem);
+    builder.DiscardBuilt();
+    runtime.Frame();
 }
 
 }  // namespace SceneRun

@@ -7,15 +7,17 @@
 
 namespace Engine {
 class Runtime;
-}
+class Scene;
+}  // namespace Engine
 
 namespace SceneRun {
 
 // Checks every content file the way the game reads it, without waking anything: the game's data
 // assets, then each template and each scene built on its own (dormant, then removed). Every
 // problem is logged with its file and JSON pointer; a file stops at its first problem, the check
-// goes on with the next file. Prints a summary to `out` and returns the exit code: 1 when any
-// file has an error.
+// goes on with the next file. A level scene (one with a level manager) is also checked for its
+// boss finish: the template it names exists and has a boss for every finish type the remote boss
+// entries name. Prints a summary to `out` and returns the exit code: 1 when any file has an error.
 class ContentValidator {
 public:
     explicit ContentValidator(std::filesystem::path content) : m_content(std::move(content)) {}
@@ -26,6 +28,7 @@ private:
     std::vector<std::string> NamesUnder(const std::filesystem::path& folder) const;
     void CheckTemplate(Engine::Runtime& runtime, const std::string& name);
     void CheckScene(Engine::Runtime& runtime, const std::string& name);
+    void CheckLevelFinish(Engine::Runtime& runtime, const std::string& name, const Engine::Scene& scene);
 
     std::filesystem::path m_content;
 };

@@ -17,6 +17,8 @@ World::World(RoutineScheduler& routines, const Time& time) : m_routines(routines
 World::~World() {
     // Tear down without hooks: the world is going away, not the game's objects one by one.
     m_routines.StopAll();
+    // A child of an inactive object would wake up when it is detached from it.
+    m_tearingDown = true;
     for (auto& object : m_objects) object->m_transform.SetParent(nullptr, false);
     m_objects.clear();
 }
@@ -64,6 +66,7 @@ void World::Awaken(SceneObject& root) {
 }
 
 void World::OnBecameActive(SceneObject& object) {
+    if (m_tearingDown) return;
     ForgetFinds();
     // Components added by these hooks wake through OnComponentAdded, so walk by index.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
@@ -81,6 +84,7 @@ void World::OnBecameActive(SceneObject& object) {
 }
 
 void World::OnBecameInactive(SceneObject& object) {
+    if (m_tearingDown) return;
     ForgetFinds();
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];

@@ -140,6 +140,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<PendingDestroy> m_pendingDestroys;
     Scene* m_defaultScene = nullptr;
+    bool m_tearingDown = false;  // the world is going: detaching objects runs no hooks
     mutable std::map<FindKey, std::vector<void*>> m_finds;  // the T* found, as void*
 };
 

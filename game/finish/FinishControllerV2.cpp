@@ -173,8 +173,7 @@ void FinishControllerV2::SpawnRosterBoss(const BossEntry& entry) {
     const std::int32_t type = m_CurrentFinishType;
     BossController* boss = RosterBoss(type);
     if (!boss) {
-        GiveUp("no boss in the roster for finish type " + std::to_string(type) + " (m_Boss[" + std::to_string(type) +
-               "])");
+        GiveUp("no boss in the roster for finish type " + std::to_string(type) + " (m_Boss[" + std::to_string(type) + "])");
         return;
     }
     switch (entry.m_FinishType) {

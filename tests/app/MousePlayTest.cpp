@@ -17,15 +17,15 @@ TEST(MousePlayTest, ClicksPlayALevelFromTapToPlayToTheNextLevel) {
     if (std::system("command -v xdotool > /dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
     Testing::TempFolder folder;
     const std::string data = folder.Path().string();
-    // The game shows its window (without --screenshot, which hides it from the mouse) for 3000
+    // The game shows its window (without --screenshot, which hides it from the mouse) for 4800
     // frames at a fixed 1/60 s, so the level fits on any machine, while the mouse clicks every half
     // second where the completed screen's NEXT button appears, a player who never steers: the
     // full-screen play buttons take the first clicks after the loading screen, the runner keeps to
-    // the middle of the track, and NEXT takes the click after the finish. A click is held for a
-    // tenth of a second, as a person's is.
+    // the middle of the track, its clicks fire at the boss, and NEXT takes the click after the
+    // level ends. A click is held for a tenth of a second, as a person's is.
     const std::string script =
         "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" + std::string(MR_GAME) + "' --data-dir '" + data +
-        "' --seed 1 --fixed-dt 0.0166667 --frames 3000 > '" + data + "/log.txt' 2>&1 & game=$!\n"
+        "' --seed 1 --fixed-dt 0.0166667 --frames 4800 > '" + data + "/log.txt' 2>&1 & game=$!\n"
         "timeout 30 xdotool search --sync --name 'Mud Runner' > /dev/null || { kill $game; exit 3; }\n"
         "while kill -0 $game 2> /dev/null; do\n"
         "  xdotool search --name 'Mud Runner' mousemove --window %1 270 760 mousedown 1 sleep 0.1 mouseup 1 2> /dev/null\n"

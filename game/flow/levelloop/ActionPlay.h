@@ -7,7 +7,7 @@
 namespace Tarnel::LevelLoop {
 
 // Starts the level's play: fresh in-level coins, the level-started reports, then waits until
-// gameplay moves the game state on from Playing.
+// gameplay moves the game state on from Playing. A level without a boss finish completes at once.
 class ActionPlay : public Core::LevelLoop::StateAction {
 public:
     using StateAction::StateAction;

@@ -165,15 +165,15 @@ TEST_F(LevelLoopTest, AWaitWhoseConditionIsAlreadyMetCostsNoFrame) {
 TEST_F(LevelLoopTest, TheLevelListIsOnePassThenAHundredPassesOfTheLoopPart) {
     Boot();
     ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
-    // The shipped list: five levels, the loop starting at the third.
+    // The shipped list: ten levels, the loop starting at the third.
     const std::vector<std::string>& levels = Game().m_Levels;
-    ASSERT_EQ(levels.size(), 5u + 100u * 3u);
-    const std::vector<std::string> start(levels.begin(), levels.begin() + 11);
-    EXPECT_EQ(start, (std::vector<std::string>{"Level_1", "Level_2", "Level_3", "Level_4", "Level_5", "Level_3",
-                                               "Level_4", "Level_5", "Level_3", "Level_4", "Level_5"}));
+    ASSERT_EQ(levels.size(), 10u + 100u * 8u);
+    const std::vector<std::string> start(levels.begin(), levels.begin() + 12);
+    EXPECT_EQ(start, (std::vector<std::string>{"Level_1", "Level_2", "Level_3", "Level_4", "Level_5", "Level_6",
+                                               "Level_7", "Level_8", "Level_9", "Level_10", "Level_3", "Level_4"}));
     // Past the end the loop part goes on instead of failing.
-    EXPECT_EQ(Game().GetLevel(305), "Level_3");
-    EXPECT_EQ(Game().GetLevel(307), "Level_5");
+    EXPECT_EQ(Game().GetLevel(810), "Level_3");
+    EXPECT_EQ(Game().GetLevel(812), "Level_5");
     EXPECT_EQ(Game().GetLevel(-4), "Level_1");
 }
 
