@@ -8,9 +8,7 @@
 namespace MudRunner::Autoplay {
 
 std::optional<FinishPress::Variant> FinishPress::Read(const Engine::World&) const {
-    using Tarnel::Managers::GameManager;
-    const GameManager* game = GameManager::Instance();
-    if (!game || game->m_State != GameManager::State::Playing) return std::nullopt;
+    if (!Tarnel::Managers::GameManager::IsPlaying()) return std::nullopt;
     const auto* finish = Tarnel::Game::FinishControllerV2::Instance();
     if (!finish || !finish->m_isFinish) return std::nullopt;
     const auto* ui = Tarnel::UI::BossUIController::Current();

@@ -57,13 +57,13 @@ void SetLocalZ(Engine::Transform& transform, float z) {
 
 std::int32_t FinishControllerV2::GetLoopBossLevel() {
     const auto count = static_cast<std::int32_t>(RemoteBossData().m_Datas.size());
-    const std::int32_t level = GameManager::m_CurrentLevelIndex();
+    const std::int32_t level = GameManager::CurrentLevelIndex();
     return count == 0 ? level : level % count;
 }
 
 std::int32_t FinishControllerV2::GetLoopLevelIndex() {
     const auto count = static_cast<std::int32_t>(RemoteBossData().m_Datas.size());
-    return count == 0 ? 0 : GameManager::m_CurrentLevelIndex() / count;
+    return count == 0 ? 0 : GameManager::CurrentLevelIndex() / count;
 }
 
 const BossEntry* FinishControllerV2::LevelBossEntry() {

@@ -17,7 +17,6 @@ ENGINE_REGISTER_COMPONENT(Tarnel::Game::FinishTapTapController)
 namespace Tarnel::Game {
 
 namespace {
-using Managers::EventListener;
 using Managers::EventManager;
 namespace Names = Managers::EventNames;
 
@@ -34,26 +33,16 @@ void ShowPressHint(bool show) {
 
 void FinishTapTapController::OnEnabled() {
     Engine::Input& input = Engine::Runtime::Get().GetInput();
-    m_downListener = input.FingerDown().Subscribe([this](const Engine::Finger& f) { OnFingerTap(f); });
-    m_heldListener = input.FingerHeld().Subscribe([this](const Engine::Finger& f) { OnFingerUpdate(f); });
-    m_upListener = input.FingerUp().Subscribe([this](const Engine::Finger& f) { OnFingerUp(f); });
-    m_registered = true;
-    EventManager::StartListening(Names::kFinishStart, EventListener::Bind(*this, &FinishTapTapController::OnFinishStart));
+    m_fingers.Listen(input.FingerDown(), [this](const Engine::Finger& f) { OnFingerTap(f); });
+    m_fingers.Listen(input.FingerHeld(), [this](const Engine::Finger& f) { OnFingerUpdate(f); });
+    m_fingers.Listen(input.FingerUp(), [this](const Engine::Finger& f) { OnFingerUp(f); });
+    EventManager::Listen(m_subscriptions, Names::kFinishStart, *this, &FinishTapTapController::OnFinishStart);
 }
 
-void FinishTapTapController::OnDisabled() {
-    EventManager::StopListening(Names::kFinishStart, EventListener::Bind(*this, &FinishTapTapController::OnFinishStart));
-    UnRegisterTap();
-}
+void FinishTapTapController::OnDisabled() { UnRegisterTap(); }
 
 void FinishTapTapController::UnRegisterTap() {
-    if (m_registered) {
-        Engine::Input& input = Engine::Runtime::Get().GetInput();
-        input.FingerDown().Unsubscribe(m_downListener);
-        input.FingerHeld().Unsubscribe(m_heldListener);
-        input.FingerUp().Unsubscribe(m_upListener);
-        m_registered = false;
-    }
+    m_fingers.Clear();
     if (m_WeaponController2) m_WeaponController2->m_isFinishTapShoot = false;
 }
 
@@ -80,8 +69,7 @@ void FinishTapTapController::OnFingerUp(const Engine::Finger&) {
 void FinishTapTapController::OnFinishStart(const Managers::EventParams*) { m_Finish = true; }
 
 void FinishTapTapController::OnFrame() {
-    const auto* game = Managers::GameManager::Instance();
-    if (!game || game->m_State != Managers::GameManager::State::Playing || !m_Finish) return;
+    if (!Managers::GameManager::IsPlaying() || !m_Finish) return;
     const float realDelta = Engine::Runtime::Get().GetTime().UnscaledDelta();
     m_Duration = std::clamp(m_Duration - realDelta, 0.0f, m_TapSpeedDuration);
     if (m_WeaponController2) m_WeaponController2->m_isFinishTapShoot = m_Duration > 0.0f;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
-#include <cstddef>
-
 #include "engine/handle/Handle.h"
+#include "engine/notify/Subscriptions.h"
 #include "engine/object/Component.h"
 #include "game/flow/events/EventParams.h"
 
@@ -43,8 +42,7 @@ private:
     void OnFinishStart(const Managers::EventParams*);
     bool InFinish() const;
 
-    bool m_registered = false;
-    std::size_t m_downListener = 0, m_heldListener = 0, m_upListener = 0;
+    Engine::Subscriptions m_fingers;  // the three finger handlers, taken back by UnRegisterTap
 };
 
 }  // namespace Tarnel::Game

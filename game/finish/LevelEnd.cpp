@@ -5,8 +5,7 @@
 namespace Tarnel::Game {
 
 void LevelEnd::Open() {
-    auto* game = Managers::GameManager::Instance();
-    if (game && game->m_State == Managers::GameManager::State::Playing) game->CompleteLevel();
+    if (Managers::GameManager::IsPlaying()) Managers::GameManager::Instance()->CompleteLevel();
 }
 
 }  // namespace Tarnel::Game

@@ -16,6 +16,7 @@
 #include "game/boss/BossUIController.h"
 #include "game/boss/minions/BossChildDivisionScript.h"
 #include "game/boss/minions/EnemyBossStickmanScript.h"
+#include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/finish/FinishControllerV2.h"
 #include "engine/input/InputEvent.h"
@@ -46,7 +47,7 @@ public:
     explicit BossFight(std::vector<BossEntry> entries, int weapons = 3) {
         Bosses().m_Datas = std::move(entries);
         Bosses().m_LevelLoopMultiplyCoin = {1.0f, 2.0f};
-        GameManager::m_CurrentLevelIndex() = 0;
+        Tarnel::Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = 0;
         for (int i = 0; i < weapons; ++i) {
             auto& weapon = m_level.World().Create("Gun").AddComponent<BaseWeapon>();
             Weapons().m_Weapons.emplace_back(&weapon);
@@ -116,7 +117,7 @@ TEST(BossFinish, LoopIndicesPickTheEntryAndTheCoinMultiplier) {
     for (const LoopCase& row : cases) {
         SCOPED_TRACE(row.name);
         BossFight fight(std::vector<BossEntry>(static_cast<std::size_t>(row.entries), Entry(FinishType::Finish_1)));
-        GameManager::m_CurrentLevelIndex() = row.levelIndex;
+        Tarnel::Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = row.levelIndex;
         EXPECT_EQ(FinishControllerV2::GetLoopBossLevel(), row.bossLevel);
         EXPECT_EQ(FinishControllerV2::GetLoopLevelIndex(), row.loopIndex);
         EXPECT_EQ(FinishControllerV2::LevelCoinReward(), row.coins);
