@@ -69,7 +69,7 @@ void BossController_Division::CreateChildBoss(BossChildDivisionScript* _parentBo
                                            glm::vec3(-1.0f, 0.0f, static_cast<float>(b))};
     for (const glm::vec3& offset : offsets) {
         Engine::SceneObject* instance =
-            Engine::Instantiate(m_RefChildBoss, m_CreatePoint ? &m_CreatePoint->GetTransform() : nullptr);
+            Engine::Instantiate(GetWorld(), m_RefChildBoss, m_CreatePoint ? &m_CreatePoint->GetTransform() : nullptr);
         auto* blob = instance ? instance->GetComponent<BossChildDivisionScript>() : nullptr;
         if (!blob) continue;
         Engine::Transform& transform = instance->GetTransform();

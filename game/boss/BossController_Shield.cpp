@@ -39,7 +39,7 @@ void BossController_Shield::Damage(std::int32_t _damage) {
         SetAnimationTrigger("HitBlock");
         if (m_isMissUICreatable && m_MissUI.IsSet()) {
             Engine::SceneObject* miss =
-                Engine::Instantiate(m_MissUI, m_MissPoint ? &m_MissPoint->GetTransform() : &GetTransform());
+                Engine::Instantiate(GetWorld(), m_MissUI, m_MissPoint ? &m_MissPoint->GetTransform() : &GetTransform());
             if (miss) miss->GetWorld().Destroy(*miss, kMissMarkerLife);
             m_timer = 0.0f;
         }

@@ -55,7 +55,7 @@ void BossController_Spawner::SpawnWave(std::int32_t count) {
         // At least one stickman comes out, whatever the wave says.
         if (made > 0 && made >= count) break;
         if (!point) continue;
-        Engine::SceneObject* instance = Engine::Instantiate(m_RefStickman, &point->GetTransform());
+        Engine::SceneObject* instance = Engine::Instantiate(GetWorld(), m_RefStickman, &point->GetTransform());
         ++made;
         auto* stickman = instance ? instance->GetComponent<EnemyBossStickmanScript>() : nullptr;
         if (!stickman) continue;

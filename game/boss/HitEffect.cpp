@@ -13,7 +13,7 @@ constexpr float kEffectLife = 2.0f;
 
 void HitEffect::Spawn(const Engine::TemplateRef& effect, Engine::SceneObject* aimPoint, const Engine::Color& color) {
     if (!effect.IsSet() || !aimPoint) return;
-    Engine::SceneObject* burst = Engine::Instantiate(effect, &aimPoint->GetTransform());
+    Engine::SceneObject* burst = Engine::Instantiate(aimPoint->GetWorld(), effect, &aimPoint->GetTransform());
     if (!burst) return;
     burst->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     auto* level = Managers::LevelManager::Instance();

@@ -29,7 +29,7 @@ void PaintWall(WallScript& wall, const Engine::Color& color) {
 void SoloLevelController::OnStart() { CreateSoloLevelEnemy(m_EnemyCount); }
 
 Engine::SceneObject* SoloLevelController::CreateEnemy() {
-    return Engine::Instantiate(m_EnemyPrefab, m_EnemyContainer ? &m_EnemyContainer->GetTransform() : nullptr);
+    return Engine::Instantiate(GetWorld(), m_EnemyPrefab, m_EnemyContainer ? &m_EnemyContainer->GetTransform() : nullptr);
 }
 
 void SoloLevelController::CreateSoloLevelEnemy(std::int32_t enemyCount) {
@@ -44,7 +44,7 @@ void SoloLevelController::CreateSoloLevelEnemy(std::int32_t enemyCount) {
                 enemy->GetTransform().SetLocalPosition({0.0f, 1.0f, z});
             }
             Engine::SceneObject* wallObject =
-                Engine::Instantiate(m_WallPrefab, m_WallContainer ? &m_WallContainer->GetTransform() : nullptr);
+                Engine::Instantiate(GetWorld(), m_WallPrefab, m_WallContainer ? &m_WallContainer->GetTransform() : nullptr);
             WallScript* wall = wallObject ? wallObject->GetComponent<WallScript>() : nullptr;
             if (wallObject) wallObject->GetTransform().SetLocalPosition({0.0f, 1.0f, z + m_EnemyDistance});
             if (wall) {
