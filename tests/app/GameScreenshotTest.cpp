@@ -36,6 +36,8 @@ bool Blue(const Color& c) { return c.b > 0.6f && c.b > 1.5f * c.r && c.b > 1.2f 
 bool Grass(const Color& c) { return c.g > 0.5f && c.g > 1.3f * c.r && c.g > 1.3f * c.b; }
 bool Sky(const Color& c) { return c.b > 0.85f && c.b > c.g && c.g > c.r; }
 bool BarNavy(const Color& c) { return c.r < 0.25f && c.g < 0.3f && c.b > c.r && c.b < 0.45f; }
+bool CrateWood(const Color& c) { return c.r > 0.5f && c.g > 0.3f && c.g < 0.5f && c.b < 0.3f; }
+bool Gold(const Color& c) { return c.r > 0.9f && c.g > 0.7f && c.g < 0.9f && c.b < 0.2f; }
 
 struct Shot {
     const char* level;
@@ -92,8 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of the mud and running: the road under the camera, the runner ahead on it.
         Shot{"Level_1", 0, 1300, true,
              {{"the road in front of the camera", 135, 850, Asphalt},
-              {"the runner", 270, 570, Blue},
-              {"the grass beside the road", 20, 500, Grass}}}),
-    [](const testing::TestParamInfo<Shot>& param) { return std::string(param.param.level); });
+              {"the runner", 258, 550, Blue},
+              {"the grass beside the road", 20, 500, Grass}}},
+        // The first crate breaks: its pieces burst out and its coins fly, one of them out over
+        // the grass.
+        Shot{"Level_1", 0, 1185, true,
+             {{"a piece of the crate", 220, 420, CrateWood},
+              {"another piece", 188, 418, CrateWood},
+              {"a coin of the burst", 243, 490, Gold},
+              {"a coin flying over the grass", 99, 407, Gold}}}),
+    [](const testing::TestParamInfo<Shot>& param) {
+        return std::string(param.param.level) + "_Frame" + std::to_string(param.param.frame);
+    });
 
 }  // namespace
