@@ -17,7 +17,7 @@ std::unique_ptr<DataAsset> CopyAsset(const DataAsset& source, std::string name) 
     }
     std::unique_ptr<Object> made = info->create();
     std::unique_ptr<DataAsset> copy(static_cast<DataAsset*>(made.release()));
-    info->copyFields(source, *copy, nullptr);
+    info->CopyFields(source, *copy, nullptr);
     copy->SetName(std::move(name));
     return copy;
 }

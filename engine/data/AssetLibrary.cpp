@@ -20,8 +20,8 @@ struct LoadingAsset {
     DataAsset* asset = nullptr;
 };
 
-std::unique_ptr<DataAsset> ReadAsset(const nlohmann::json& json, LoadingAsset& loading) {
-    ContentReader reader(loading.file, loading.references, nullptr);
+std::unique_ptr<DataAsset> ReadAsset(const nlohmann::json& json, LoadingAsset& loading, const LayerNames& layers) {
+    ContentReader reader(loading.file, loading.references, nullptr, &layers);
     reader.CheckObject(json, "an asset file {\"type\": ..., \"fields\": {...}}", {"type", "fields"});
     const auto type = json.find("type");
     if (type == json.end() || !type->is_string()) {
@@ -39,16 +39,39 @@ std::unique_ptr<DataAsset> ReadAsset(const nlohmann::json& json, LoadingAsset& l
     std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(object.release()));
     if (const auto fields = json.find("fields"); fields != json.end()) {
         JsonPathStep step(reader.Path(), std::string_view("fields"));
-        const JsonLayer<ContentReader> layer{&*fields, &reader};
-        info->readFields(*asset, std::span(&layer, 1));
+        const JsonLayer layer{&*fields, &reader};
+        info->ReadFields(*asset, std::span(&layer, 1));
     }
     return asset;
+}
+
+LayerNames ReadLayerNames(const std::filesystem::path& file) {
+    LayerNames names;
+    const nlohmann::json json = ReadContentFile(file);
+    if (!json.is_object()) throw ContentError(file.string(), "", "expected an object of layer names and numbers");
+    for (const auto& [name, layer] : json.items()) {
+        const std::string pointer = "/" + name;
+        if (!layer.is_number_integer() || layer.get<std::int64_t>() < 0 || layer.get<std::int64_t>() >= LayerNames::kCount)
+            throw ContentError(file.string(), pointer, "expected a layer from 0 to 31");
+        if (!names.NameOf(layer.get<int>()).empty() || !names.Set(layer.get<int>(), name))
+            throw ContentError(file.string(), pointer, "layer " + std::to_string(layer.get<int>()) + " is named twice");
+    }
+    return names;
 }
 
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path contentRoot, const TemplateLibrary& templates)
-    : m_root(std::move(contentRoot)), m_templates(templates) {}
+    : m_root(std::move(contentRoot)), m_templates(templates) {
+    const auto file = m_root / "layers.json";
+    std::error_code error;
+    if (m_root.empty() || !std::filesystem::exists(file, error)) return;
+    try {
+        m_layers = ReadLayerNames(file);
+    } catch (const ContentError& e) {
+        Log::Get().Error("[Assets] " + std::string(e.what()));
+    }
+}
 
 AssetLibrary::~AssetLibrary() = default;
 
@@ -84,7 +107,7 @@ bool AssetLibrary::LoadFolder(const std::string& folder) {
         try {
             const std::string name = file.stem().string();
             if (Find(name)) throw ContentError(entry->file, "", "a data asset named '" + name + "' is loaded already");
-            std::unique_ptr<DataAsset> asset = ReadAsset(ReadContentFile(file), *entry);
+            std::unique_ptr<DataAsset> asset = ReadAsset(ReadContentFile(file), *entry, m_layers);
             asset->SetName(name);
             entry->asset = asset.get();
             m_byName.emplace(name, asset.get());

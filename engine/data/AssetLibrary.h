@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/data/DataAsset.h"
+#include "engine/object/LayerNames.h"
 
 namespace Engine {
 
@@ -18,6 +19,8 @@ class TemplateLibrary;
 // the file without ".json"; a folder is loaded once, and its assets live until the run ends.
 class AssetLibrary {
 public:
+    // The layer names come from the content root's layers.json ({"Player": 8, ...}) when it has one;
+    // a bad file is logged and leaves the layers unnamed.
     AssetLibrary(std::filesystem::path contentRoot, const TemplateLibrary& templates);
     ~AssetLibrary();
     AssetLibrary(const AssetLibrary&) = delete;
@@ -48,10 +51,12 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<DataAsset>>& All() const { return m_assets; }
+    const LayerNames& Layers() const { return m_layers; }
 
 private:
     std::filesystem::path m_root;
     const TemplateLibrary& m_templates;
+    LayerNames m_layers;
     std::set<std::string> m_loadedFolders;
     std::vector<std::unique_ptr<DataAsset>> m_assets;
     std::unordered_map<std::string, DataAsset*> m_byName;

@@ -1,6 +1,9 @@
 #include "engine/data/ContentReader.h"
 
 #include "engine/data/ContentError.h"
+#include "engine/data/TemplateRef.h"
+#include "engine/handle/Handle.h"
+#include "engine/object/SceneObject.h"
 
 namespace Engine {
 
@@ -20,6 +23,42 @@ void ContentReader::CheckObject(const nlohmann::json& json, std::string_view wha
         JsonPathStep step(m_path, std::string_view(key));
         Fail("unknown key '" + key + "' in " + std::string(what) + " (allowed: " + list + ")");
     }
+}
+
+void ContentReader::ReadHandle(const nlohmann::json& json, HandleBase& slot, const Reflect::HandleTarget& target) {
+    using Kind = Reflect::HandleTarget::Kind;
+    if (json.is_null()) {
+        slot.SetToken(nullptr);
+        return;
+    }
+    if (target.kind == Kind::Asset) {
+        if (!json.is_string()) JsonRead::Expected(*this, "the name of a data asset, or null", json);
+        m_references->AddAsset(json.get<std::string>(), target.description,
+                               [&slot, &target](Object& candidate) {
+                                   Object* match = target.match(candidate);
+                                   slot.SetToken(match ? match->Token() : nullptr);
+                                   return match != nullptr;
+                               },
+                               *m_file, m_path.ToString());
+        return;
+    }
+    if (!json.is_string()) JsonRead::Expected(*this, "an object id, or null", json);
+    if (!m_scope) Fail("a data asset cannot refer to a scene object");
+    m_references->AddObject(*m_scope, json.get<std::string>(), target.description,
+                            [&slot, &target](Object& candidate) {
+                                auto& object = static_cast<SceneObject&>(candidate);
+                                if (target.kind == Kind::SceneObject) {
+                                    slot.SetToken(object.Token());
+                                    return true;
+                                }
+                                for (const auto& component : object.Components())
+                                    if (Object* match = target.match(*component)) {
+                                        slot.SetToken(match ? match->Token() : nullptr);
+                                        return true;
+                                    }
+                                return false;
+                            },
+                            *m_file, m_path.ToString());
 }
 
 void ContentReader::ReadTemplate(const nlohmann::json& json, TemplateRef& slot) {

@@ -5,7 +5,7 @@
 
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ContentError.h"
-#include "engine/data/JsonFieldReader.h"
+#include "engine/reflect/JsonFieldReader.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -42,7 +42,8 @@ ObjectBuilder::ObjectBuilder(World& world, const AssetLibrary& assets, TemplateL
 ObjectBuilder::~ObjectBuilder() = default;
 
 ContentReader& ObjectBuilder::OpenFile(const std::string& file) {
-    return m_readers.emplace_back(m_files.emplace_back(file), m_references, &m_scopes.emplace_back());
+    return m_readers.emplace_back(m_files.emplace_back(file), m_references, &m_scopes.emplace_back(),
+                                 &m_assets.Layers());
 }
 
 SceneObject& ObjectBuilder::Build(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
@@ -174,7 +175,7 @@ SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentRe
 SceneObject& ObjectBuilder::BuildTemplateFile(const std::string& name, Transform* parent, Scene* scene,
                                               const Overrides& overrides) {
     const TemplateFile& file = m_templates.Get(name);
-    ContentReader& reader = m_readers.emplace_back(file.file, m_references, &m_scopes.emplace_back());
+    ContentReader& reader = m_readers.emplace_back(file.file, m_references, &m_scopes.emplace_back(), &m_assets.Layers());
     m_templateStack.push_back(name);
     SceneObject& root = BuildEntry(file.root, reader, parent, scene, overrides, true);
     m_templateStack.pop_back();
@@ -206,7 +207,7 @@ void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& re
         }
 
         // An override changes the first component of its type on the object.
-        std::vector<JsonLayer<ContentReader>> layers;
+        std::vector<JsonLayer> layers;
         for (std::size_t o = 0; o < overrides.size(); ++o) {
             Override& override = *overrides[o].source;
             if (used[o] || override.type != type) continue;
@@ -218,7 +219,7 @@ void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& re
         if (fields) reader.Path().Push(std::string_view("fields"));
         if (fields) layers.push_back({fields, &reader});
         if (layers.size() > JsonRead::kMaxLayers) reader.Fail("templates override this component too many levels deep");
-        if (!layers.empty()) info->readFields(component, layers);
+        if (!layers.empty()) info->ReadFields(component, layers);
         if (fields) reader.Path().Pop();
     }
 }
@@ -238,9 +239,7 @@ void ObjectBuilder::ReadProperties(const nlohmann::json& entry, ContentReader& r
     }
     if (const nlohmann::json* layer = Member(entry, "layer")) {
         JsonPathStep step(reader.Path(), std::string_view("layer"));
-        if (!layer->is_number_integer() || layer->get<std::int64_t>() < 0 || layer->get<std::int64_t>() > 31)
-            JsonRead::Expected(reader, "a layer from 0 to 31", *layer);
-        object.SetLayer(layer->get<int>());
+        object.SetLayer(JsonRead::ReadLayer(*layer, reader));
     }
     if (const nlohmann::json* active = Member(entry, "active")) {
         JsonPathStep step(reader.Path(), std::string_view("active"));

@@ -51,7 +51,7 @@ SceneObject& CopyDormant(World& world, const SceneObject& source, Transform* par
     Reflect::ObjectRemap remap;
     Pairs components;
     SceneObject& copy = CopyShape(world, source, parent, scene, remap, components);
-    for (const auto& [from, to] : components) TypeRegistry::Get().FindOf(*from)->copyFields(*from, *to, &remap);
+    for (const auto& [from, to] : components) TypeRegistry::Get().FindOf(*from)->CopyFields(*from, *to, &remap);
     return copy;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/data/Records.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace Engine::Records {
@@ -11,14 +10,6 @@ struct RecordError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 }  // namespace
-
-double ShortestDouble(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double out = value;
-    std::from_chars(buffer, written.ptr, out);
-    return out;
-}
 
 void RecordReader::Fail(std::string_view problem) const {
     const std::string where = m_path.ToString();

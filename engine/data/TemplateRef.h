@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/reflect/FieldKinds.h"
+
 namespace Engine {
 
 // A field naming a template object: the template's file under the templates folder, without
@@ -14,3 +16,10 @@ struct TemplateRef {
 };
 
 }  // namespace Engine
+
+// A template field: its name, which content resolves against the template folder.
+template <>
+struct Engine::Reflect::CustomFieldOps<Engine::TemplateRef> {
+    static const FieldOps kOps;
+    static constexpr bool kReference = true;
+};

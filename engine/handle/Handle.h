@@ -10,11 +10,24 @@ namespace Engine {
 
 class Object;
 
+// What every handle holds, whatever it points at: the target's life token. Field readers and
+// copiers work on this part, so they need no code per target type.
+class HandleBase {
+public:
+    // The target as the object that owns the token (a component, a scene object, an asset).
+    Object* Target() const { return m_token ? m_token->target : nullptr; }
+    // Points at the object owning the token (null for none).
+    void SetToken(std::shared_ptr<LifeToken> token) { m_token = std::move(token); }
+
+protected:
+    std::shared_ptr<LifeToken> m_token;
+};
+
 // A reference to an object or component that reads as null once the target is destroyed.
 // Fields that point at other objects are always handles, never raw pointers. Using one needs
 // its target type complete, and with it the Object base every target derives from.
 template <class T>
-class Handle {
+class Handle : public HandleBase {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -59,8 +72,6 @@ private:
     static const Object* AsObjectOrNull(const T* target) {
         return target ? AsObject(const_cast<T*>(target)) : nullptr;
     }
-
-    std::shared_ptr<LifeToken> m_token;
 };
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <initializer_list>
+
+#include "engine/reflect/FieldKinds.h"
 
 namespace Engine {
 
@@ -22,6 +23,13 @@ struct LayerMask {
     constexpr LayerMask operator~() const { return {~m_Value}; }
     friend constexpr bool operator==(LayerMask, LayerMask) = default;
 };
-BOOST_DESCRIBE_STRUCT(LayerMask, (), (m_Value))
 
 }  // namespace Engine
+
+// Records keep a mask as {"m_Value": bits}; content may also list its layers, by name or
+// number: ["Player", "Obstacle"].
+template <>
+struct Engine::Reflect::CustomFieldOps<Engine::LayerMask> {
+    static const FieldOps kOps;
+    static constexpr bool kReference = false;
+};

@@ -5,18 +5,12 @@
 #include <boost/mp11/algorithm.hpp>
 #include <memory>
 #include <string>
-#include <span>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 
-#include "engine/data/ContentReader.h"
-#include "engine/data/DataAsset.h"
-#include "engine/data/JsonFieldReader.h"
-#include "engine/data/Records.h"
-#include "engine/object/Component.h"
-#include "engine/reflect/FieldCopy.h"
-#include "engine/reflect/FieldWalk.h"
+#include "engine/object/Object.h"
+#include "engine/reflect/FieldTableOf.h"
 #include "engine/reflect/SubtypeRegistry.h"
 #include "engine/reflect/TypeName.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -27,7 +21,9 @@
 //     ENGINE_REGISTER_COMPONENT(Engine::BoxCollider)
 //     ENGINE_REGISTER_ASSET(Tarnel::Data::PlayerData)
 // The type's fields are those listed with BOOST_DESCRIBE_CLASS / BOOST_DESCRIBE_STRUCT (a type
-// without a description has no fields). It needs a default constructor.
+// without a description has no fields), with the notes of FieldNote.h. It needs a default
+// constructor. Registration only builds the type's field table: every reader, writer and copier
+// is a loop over tables, compiled once in engine/reflect.
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_TYPE_(Type, ::Engine::TypeKind::Component, __COUNTER__)
 // A data asset can also be held by a field owning a base of it (std::unique_ptr<Base>).
 #define ENGINE_REGISTER_ASSET(Type)                                   \
@@ -53,6 +49,9 @@
 
 namespace Engine {
 
+class Component;
+class DataAsset;
+
 template <class T, TypeKind Kind>
 TypeInfo DescribeType(std::string_view spelledName) {
     if constexpr (Kind == TypeKind::Component)
@@ -66,13 +65,8 @@ TypeInfo DescribeType(std::string_view spelledName) {
         Kind,
         std::type_index(typeid(T)),
         []() -> std::unique_ptr<Object> { return std::make_unique<T>(); },
-        [](Object& target, std::span<const JsonLayer<ContentReader>> layers) {
-            JsonRead::ReadLayers(layers, static_cast<T&>(target));
-        },
-        [](const Object& from, Object& to, const Reflect::ObjectRemap* remap) {
-            Reflect::CopyFields(static_cast<const T&>(from), static_cast<T&>(to), remap);
-        },
-        &Reflect::FieldNames<T>,
+        [](Object& object) -> void* { return static_cast<T*>(&object); },
+        &Reflect::FieldTableOf<T>,
     };
 }
 
@@ -81,30 +75,16 @@ struct TypeRegistration {
     explicit TypeRegistration(TypeInfo info) { TypeRegistry::Get().Register(std::move(info)); }
 };
 
-// T as a subtype of Base: its fields read, written and copied through a Base&.
-template <class Base, class T>
-Subtype<Base> DescribeSubtype(const std::string& name) {
-    return Subtype<Base>{
-        name,
-        std::type_index(typeid(T)),
-        []() -> std::unique_ptr<Base> { return std::make_unique<T>(); },
-        [](Base& target, std::span<const JsonLayer<ContentReader>> layers) {
-            JsonRead::ReadLayers(layers, static_cast<T&>(target));
-        },
-        [](Base& target, std::span<const JsonLayer<Records::RecordReader>> layers) {
-            JsonRead::ReadLayers(layers, static_cast<T&>(target));
-        },
-        [](const Base& source) { return Records::ToJson(static_cast<const T&>(source)); },
-        [](const Base& from, Base& to, const Reflect::ObjectRemap* remap) {
-            Reflect::CopyFields(static_cast<const T&>(from), static_cast<T&>(to), remap);
-        },
-    };
-}
-
 // Enters T in the subtype registry of Ancestor and of each described public base above it.
 template <class T, class Ancestor>
 void RegisterSubtypeOf(const std::string& name) {
-    SubtypeRegistry<Ancestor>::Get().Add(DescribeSubtype<Ancestor, T>(name));
+    SubtypeRegistry<Ancestor>::Get().Add(Subtype<Ancestor>{
+        name,
+        std::type_index(typeid(T)),
+        []() -> std::unique_ptr<Ancestor> { return std::make_unique<T>(); },
+        [](Ancestor& object) -> void* { return static_cast<T*>(&object); },
+        &Reflect::FieldTableOf<T>,
+    });
     if constexpr (Reflect::Described<Ancestor>) {
         namespace bd = boost::describe;
         boost::mp11::mp_for_each<bd::describe_bases<Ancestor, bd::mod_public>>(

@@ -5,8 +5,21 @@
 
 #include "engine/object/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/FieldKinds.h"
+#include "engine/reflect/FieldTable.h"
+#include "engine/reflect/JsonFieldReader.h"
 
 namespace Engine {
+
+void TypeInfo::ReadFields(Object& target, std::span<const JsonLayer> layers) const {
+    JsonRead::ReadLayers(fields(), fieldsOf(target), layers);
+}
+
+void TypeInfo::CopyFields(const Object& from, Object& to, const Reflect::ObjectRemap* remap) const {
+    Reflect::CopyFields(fields(), fieldsOf(const_cast<Object&>(from)), fieldsOf(to), remap);
+}
+
+std::vector<std::string_view> TypeInfo::FieldNames() const { return fields().Names(); }
 
 TypeRegistry& TypeRegistry::Get() {
     // Built on first use, so registrations from any translation unit find it ready.

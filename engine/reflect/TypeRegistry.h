@@ -13,23 +13,28 @@
 namespace Engine {
 
 class Object;
-class ContentReader;
-template <class Context>
 struct JsonLayer;
+namespace Reflect {
+struct FieldTable;
+}
 
 enum class TypeKind { Component, Asset };
 
-// What the engine knows of a registered component or data-asset type: how to make one, how to
-// read its fields from content, and how to copy them.
+// What the engine knows of a registered component or data-asset type: how to make one, and its
+// field table, through which content reads its fields and copies copy them.
 struct TypeInfo {
     std::string name;  // the class name without namespaces, as content files spell it
     TypeKind kind;
     std::type_index type;
     std::unique_ptr<Object> (*create)();
+    // The object as the start of its field table's offsets.
+    void* (*fieldsOf)(Object& object);
+    const Reflect::FieldTable& (*fields)();
+
     // Reads the fields from content layers, the first layer holding a field winning.
-    void (*readFields)(Object& target, std::span<const JsonLayer<ContentReader>> layers);
-    void (*copyFields)(const Object& from, Object& to, const Reflect::ObjectRemap* remap);
-    const std::vector<std::string_view>& (*fieldNames)();
+    void ReadFields(Object& target, std::span<const JsonLayer> layers) const;
+    void CopyFields(const Object& from, Object& to, const Reflect::ObjectRemap* remap) const;
+    std::vector<std::string_view> FieldNames() const;
 };
 
 // Every registered type, by name and by C++ type. Types register themselves during static

@@ -2,7 +2,7 @@
 
 #include "engine/data/ContentError.h"
 #include "engine/data/ContentFile.h"
-#include "engine/data/JsonFieldReader.h"
+#include "engine/reflect/JsonFieldReader.h"
 #include "engine/object/World.h"
 #include "engine/scene/Scene.h"
 

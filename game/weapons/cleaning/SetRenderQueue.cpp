@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Renderer.h"
 

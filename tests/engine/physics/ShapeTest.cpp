@@ -116,7 +116,7 @@ TEST(PhysicsShapes, ComponentsAreRegisteredWithTheirFields) {
         SCOPED_TRACE(name);
         const TypeInfo* type = TypeRegistry::Get().Find(name);
         ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->fieldNames(), fields);
+        EXPECT_EQ(type->FieldNames(), fields);
     }
 }
 

@@ -59,7 +59,7 @@ TEST(TypeRegistry, FindsRegisteredTypesByClassNameAndCreatesThem) {
     EXPECT_EQ(patrol->kind, TypeKind::Component);
     EXPECT_EQ(patrol, TypeRegistry::Get().Find<Patrol>());
     EXPECT_NE(dynamic_cast<Patrol*>(patrol->create().get()), nullptr);
-    EXPECT_EQ(patrol->fieldNames(), (std::vector<std::string_view>{"m_Speed", "m_Route", "m_Home", "m_Partner", "m_laps"}));
+    EXPECT_EQ(patrol->FieldNames(), (std::vector<std::string_view>{"m_Speed", "m_Route", "m_Home", "m_Partner", "m_laps"}));
 
     const TypeInfo* tuning = TypeRegistry::Get().Find("PatrolTuning");
     ASSERT_NE(tuning, nullptr);
@@ -93,7 +93,7 @@ TEST(TypeRegistry, CopyPointsInternalReferencesIntoTheCopyAndKeepsOutsideOnes) {
     auto& copy = guardCopy.AddComponent<Patrol>();
     auto& partnerCopy = postCopy.AddComponent<Patrol>();
     const Reflect::ObjectRemap remap{{&guard, &guardCopy}, {&post, &postCopy}, {&partner, &partnerCopy}};
-    TypeRegistry::Get().Find<Patrol>()->copyFields(original, copy, &remap);
+    TypeRegistry::Get().Find<Patrol>()->CopyFields(original, copy, &remap);
 
     EXPECT_EQ(copy.m_Speed, 4);
     EXPECT_EQ(copy.Laps(), 9);

@@ -23,8 +23,8 @@ void ReadFields(Component& target, const char* fields) {
     const std::string file = "Level1.json";
     ContentReferences references;
     ContentReader reader(file, references, nullptr);
-    const JsonLayer<ContentReader> layer{&json, &reader};
-    info->readFields(target, std::span(&layer, 1));
+    const JsonLayer layer{&json, &reader};
+    info->ReadFields(target, std::span(&layer, 1));
 }
 
 TEST(SplineContent, TrackPiecesAreReadFromTheirContentFields) {

@@ -1,4 +1,4 @@
-#include "engine/data/JsonPath.h"
+#include "engine/reflect/JsonPath.h"
 
 namespace Engine {
 
