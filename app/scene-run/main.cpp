@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/scene-run/ContentNamer.h"
 #include "app/scene-run/ContentValidator.h"
 #include "app/scene-run/SceneRunner.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     SceneRun::SceneRunOptions options;
     options.content = MR_CONTENT_DIR;
     bool validate = false;
+    bool nameValues = false;
     auto* scene = app.add_option("scene", options.scene, "the scene to run: <content>/scenes/<scene>.json");
     app.add_option("--content", options.content, "the content folder (scenes/, templates/, Programming/Assets/)")
         ->check(CLI::ExistingDirectory)
@@ -30,9 +32,15 @@ int main(int argc, char** argv) {
                  "check every data asset, template and scene file under the content folder instead of running a "
                  "scene; exits 1 on any error")
         ->excludes(scene);
+    app.add_flag("--name-values", nameValues,
+                 "rewrite the content files so that enumerations, layer masks and object layers are written by "
+                 "name; files with nothing to rename are left as they are")
+        ->excludes(scene)
+        ->excludes("--validate");
     CLI11_PARSE(app, argc, argv);
 
     if (validate) return SceneRun::ContentValidator(options.content).Run(std::cout);
+    if (nameValues) return SceneRun::ContentNamer(options.content).Run(std::cout);
     if (options.scene.empty()) {
         std::cerr << "mudrunner-scene: name the scene to run, or give --validate (see --help)\n";
         return 2;

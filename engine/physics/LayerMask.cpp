@@ -11,17 +11,27 @@ namespace {
 LayerMask& Mask(void* field) { return *static_cast<LayerMask*>(field); }
 const LayerMask& Mask(const void* field) { return *static_cast<const LayerMask*>(field); }
 
+std::uint32_t ReadLayerList(const nlohmann::json& json, FieldReader& context) {
+    if (!json.is_array()) JsonRead::Expected(context, "a list of layers", json);
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        JsonPathStep step(context.Path(), i);
+        bits |= 1u << JsonRead::ReadLayer(json[i], context);
+    }
+    return bits;
+}
+
 void ReadMask(const FieldOps&, void* field, const nlohmann::json& json, FieldReader& context) {
     if (json.is_array() && context.Strict()) {
-        LayerMask mask;
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            JsonPathStep step(context.Path(), i);
-            mask.m_Value |= 1u << JsonRead::ReadLayer(json[i], context);
-        }
-        Mask(field) = mask;
+        Mask(field).m_Value = ReadLayerList(json, context);
         return;
     }
-    const std::string what = std::string(context.Strict() ? "a list of layers, or " : "") +
+    if (context.Strict() && json.is_object() && json.size() == 1 && json.contains("except")) {
+        JsonPathStep step(context.Path(), std::string_view("except"));
+        Mask(field).m_Value = ~ReadLayerList(json["except"], context);
+        return;
+    }
+    const std::string what = std::string(context.Strict() ? "a list of layers, {\"except\": [layers]}, or " : "") +
                              "an object with the fields of LayerMask";
     if (!json.is_object()) JsonRead::Expected(context, what, json);
     for (const auto& [key, value] : json.items()) {

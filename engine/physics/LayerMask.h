@@ -27,7 +27,7 @@ struct LayerMask {
 }  // namespace Engine
 
 // Records keep a mask as {"m_Value": bits}; content may also list its layers, by name or
-// number: ["Player", "Obstacle"].
+// number (["Player", "Bullet"]), or the layers it leaves out ({"except": ["Player"]}).
 template <>
 struct Engine::Reflect::CustomFieldOps<Engine::LayerMask> {
     static const FieldOps kOps;

@@ -22,7 +22,7 @@ std::string EnumInfo::NameList() const {
 
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 using nlohmann::ordered_json;
 using JsonRead::Expected;
 
@@ -74,7 +74,7 @@ void CopyFields(const FieldTable& table, const void* from, void* to, const Objec
 namespace Generic {
 
 // An enumeration: its number, or in content its enumerator's name.
-void ReadEnum(const FieldOps& ops, void* field, const json& json, FieldReader& context) {
+void ReadEnum(const FieldOps& ops, void* field, const Json& json, FieldReader& context) {
     const EnumInfo& info = ops.enumeration();
     if (json.is_string() && context.Strict() && !info.values.empty()) {
         const std::string& name = json.get_ref<const std::string&>();
@@ -107,7 +107,7 @@ std::string DescribeEnum(const FieldOps& ops) {
     return info.typeName + (info.values.empty() ? " (a number)" : " (" + info.NameList() + ")");
 }
 
-void ReadList(const FieldOps& ops, void* field, const json& json, FieldReader& context) {
+void ReadList(const FieldOps& ops, void* field, const Json& json, FieldReader& context) {
     if (!json.is_array()) Expected(context, "a list", json);
     // Sized first: content keeps the addresses of elements until references resolve.
     ops.list->resize(field, 0);
@@ -142,7 +142,7 @@ std::string InspectList(const FieldOps& ops, const void* field) {
 
 std::string DescribeList(const FieldOps& ops) { return "list of " + ops.element->describe(*ops.element); }
 
-void ReadHandle(const FieldOps& ops, void* field, const json& json, FieldReader& context) {
+void ReadHandle(const FieldOps& ops, void* field, const Json& json, FieldReader& context) {
     context.ReadHandle(json, AsHandle(field), ops.handle());
 }
 
@@ -164,7 +164,7 @@ std::string InspectHandle(const FieldOps&, const void* field) {
 
 std::string DescribeHandle(const FieldOps& ops) { return "reference to " + ops.handle().description; }
 
-void ReadRecord(const FieldOps& ops, void* field, const json& json, FieldReader& context) {
+void ReadRecord(const FieldOps& ops, void* field, const Json& json, FieldReader& context) {
     const JsonLayer layer{&json, &context};
     JsonRead::ReadLayers(ops.record(), field, std::span<const JsonLayer>(&layer, 1));
 }

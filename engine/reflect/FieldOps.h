@@ -66,6 +66,8 @@ struct FieldOps {
     const FieldOps* element = nullptr;
     const ListAccess* list = nullptr;
     const HandleTarget& (*handle)() = nullptr;
+    // Owned objects: the table of the registered subtype of that name, or null.
+    const FieldTable* (*subtype)(std::string_view name) = nullptr;
 };
 
 }  // namespace Engine::Reflect

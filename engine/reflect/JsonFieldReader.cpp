@@ -29,6 +29,7 @@ std::string Describe(const nlohmann::json& value) {
 
 void Expected(const FieldReader& context, std::string_view expected, const nlohmann::json& found) {
     context.Fail("expected " + std::string(expected) + ", found " + Describe(found));
+    __builtin_unreachable();  // Fail never returns; the compiler cannot see through the virtual call
 }
 
 int ReadLayer(const nlohmann::json& json, FieldReader& context) {

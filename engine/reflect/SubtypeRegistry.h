@@ -182,8 +182,14 @@ struct OwnedFieldOps {
 
     static std::string Describe(const FieldOps&) { return "owned " + BaseName(); }
 
+    static const FieldTable* SubtypeTable(std::string_view name) {
+        const Subtype<Base>* subtype = SubtypeRegistry<Base>::Get().Find(name);
+        return subtype ? &subtype->table() : nullptr;
+    }
+
     static inline constexpr FieldOps kOps{.kind = FieldKind::Owned, .read = &Read, .write = &Write, .copy = &Copy,
-                                          .inspect = &Inspect, .describe = &Describe, .deep = true};
+                                          .inspect = &Inspect, .describe = &Describe, .deep = true,
+                                          .subtype = &SubtypeTable};
 
 private:
     static const Subtype<Base>* Registered(const Base& value, std::string_view tag, std::string_view consequence) {

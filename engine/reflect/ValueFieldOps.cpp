@@ -20,7 +20,7 @@ double ShortestDouble(float value) {
 
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 using nlohmann::ordered_json;
 using JsonRead::Expected;
 
@@ -41,13 +41,13 @@ void CopyAs(const FieldOps&, const void* from, void* to, const ObjectRemap*) {
 std::string InspectByWriting(const FieldOps& ops, const void* field) { return ops.write(ops, field).dump(); }
 std::string DescribeByName(const FieldOps& ops) { return ops.name; }
 
-float ReadFloat(const json& json, FieldReader& context) {
+float ReadFloat(const Json& json, FieldReader& context) {
     if (!json.is_number()) Expected(context, "a number", json);
     return static_cast<float>(json.get<double>());
 }
 
 // Colours, vectors and quaternions: an object with one number per named component.
-void ReadComponents(const json& json, std::span<float> values, const char* const* names, std::string_view what,
+void ReadComponents(const Json& json, std::span<float> values, const char* const* names, std::string_view what,
                     FieldReader& context) {
     if (!json.is_object()) Expected(context, what, json);
     std::size_t matched = 0;
@@ -71,7 +71,7 @@ void ReadComponents(const json& json, std::span<float> values, const char* const
 
 // Integers of any width, read into and out of their bytes.
 template <class T>
-void ReadIntegerAs(const json& json, void* field, FieldReader& context) {
+void ReadIntegerAs(const Json& json, void* field, FieldReader& context) {
     using Limits = std::numeric_limits<T>;
     const auto expected = [&] {
         return "an integer from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
@@ -96,7 +96,7 @@ void ReadIntegerAs(const json& json, void* field, FieldReader& context) {
 }
 
 template <class T>
-void ReadIntegerField(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadIntegerField(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     ReadIntegerAs<T>(json, field, context);
 }
 
@@ -112,24 +112,24 @@ constexpr FieldOps IntegerOps(const char* name) {
             .isSigned = std::is_signed_v<T>, .name = name};
 }
 
-void ReadBool(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadBool(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     if (!json.is_boolean()) Expected(context, "true or false", json);
     As<bool>(field) = json.get<bool>();
 }
 
 template <class T>
-void ReadFloating(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadFloating(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     if (!json.is_number()) Expected(context, "a number", json);
     As<T>(field) = static_cast<T>(json.get<double>());
 }
 ordered_json WriteFloat(const FieldOps&, const void* field) { return ShortestDouble(As<float>(field)); }
 
-void ReadString(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadString(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     if (!json.is_string()) Expected(context, "a string", json);
     As<std::string>(field) = json.get_ref<const std::string&>();
 }
 
-void ReadColor(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadColor(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     Color& value = As<Color>(field);
     std::array<float, 4> channels{value.r, value.g, value.b, value.a};
     ReadComponents(json, channels, kColorChannels, "a colour {r, g, b, a}", context);
@@ -142,7 +142,7 @@ ordered_json WriteColor(const FieldOps&, const void* field) {
 }
 
 template <class V>
-void ReadVector(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadVector(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     static constexpr const char* what[] = {"", "a vector {x}", "a vector {x, y}", "a vector {x, y, z}",
                                            "a vector {x, y, z, w}"};
     V& value = As<V>(field);
@@ -169,7 +169,7 @@ constexpr FieldOps VectorOps(const char* name) {
             .inspect = &InspectByWriting, .describe = &DescribeByName, .name = name};
 }
 
-void ReadQuat(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadQuat(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     glm::quat& value = As<glm::quat>(field);
     std::array<float, 4> parts{value.x, value.y, value.z, value.w};
     ReadComponents(json, parts, kVectorAxes, "a quaternion {x, y, z, w}", context);
@@ -182,7 +182,7 @@ ordered_json WriteQuat(const FieldOps&, const void* field) {
 }
 
 // std::vector<bool> hands out proxies, so its list has operations of its own.
-void ReadBoolList(const FieldOps&, void* field, const json& json, FieldReader& context) {
+void ReadBoolList(const FieldOps&, void* field, const Json& json, FieldReader& context) {
     if (!json.is_array()) Expected(context, "a list", json);
     auto& value = As<std::vector<bool>>(field);
     value.assign(json.size(), false);
