@@ -7,6 +7,7 @@
 #include "app/scene-run/ContentNamer.h"
 #include "app/scene-run/ContentValidator.h"
 #include "app/scene-run/SceneRunner.h"
+#include "app/scene-run/TypeDescription.h"
 
 // The designers' headless tool: runs one scene for a number of frames and sums up what happened,
 // or checks every content file (--validate).
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     options.content = MR_CONTENT_DIR;
     bool validate = false;
     bool nameValues = false;
+    std::string describe;
     auto* scene = app.add_option("scene", options.scene, "the scene to run: <content>/scenes/<scene>.json");
     app.add_option("--content", options.content, "the content folder (scenes/, templates/, Programming/Assets/)")
         ->check(CLI::ExistingDirectory)
@@ -37,7 +39,14 @@ int main(int argc, char** argv) {
                  "name; files with nothing to rename are left as they are")
         ->excludes(scene)
         ->excludes("--validate");
+    app.add_option("--describe", describe,
+                   "list the fields of a component or data-asset type (its kinds, enumerator names, units and notes)")
+        ->excludes(scene)
+        ->excludes("--validate")
+        ->excludes("--name-values");
     CLI11_PARSE(app, argc, argv);
+
+    if (!describe.empty()) return SceneRun::DescribeType(describe, std::cout, std::cerr);
 
     if (validate) return SceneRun::ContentValidator(options.content).Run(std::cout);
     if (nameValues) return SceneRun::ContentNamer(options.content).Run(std::cout);
