@@ -17,8 +17,8 @@ TEMPLATES = ROOT / "templates" / "Figures"
 CLIPS = ROOT / "Programming" / "Assets" / "Animation"
 MATERIALS = ROOT / "Programming" / "Assets" / "Materials" / "Figures"
 
-SPHERE, CAPSULE = 2, 3
-INT, BOOL, TRIGGER = 1, 2, 3
+SPHERE, CAPSULE = "Sphere", "Capsule"
+INT, BOOL, TRIGGER = "Int", "Bool", "Trigger"
 # The runner's states (Runner.AnimationState) drive the "AnimState" integer.
 IDLE, WALKING, RUNNING, DEATH, JUMPING, DANCE = 0, 1, 2, 3, 4, 8
 
