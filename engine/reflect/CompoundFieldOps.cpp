@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/object/Object.h"
 #include "engine/reflect/FieldKinds.h"
 #include "engine/reflect/JsonFieldReader.h"
 

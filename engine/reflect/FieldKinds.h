@@ -16,6 +16,7 @@
 
 #include "engine/handle/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/object/Object.h"
 #include "engine/reflect/FieldOps.h"
 #include "engine/reflect/FieldReader.h"
 #include "engine/reflect/TypeName.h"

@@ -117,12 +117,9 @@ TEST(Layering, BulletHeadersStayInsideThePhysicsModule) {
         }
 }
 
-// Cycles kept on purpose, each with the reason it is one idea spread over two folders.
-const std::vector<std::set<std::string>> kDocumentedCycles = {
-    // reflect's registration macro instantiates data's content and record readers for every
-    // registered type, and those readers walk reflect's field lists.
-    {"data", "reflect"},
-};
+// Cycles kept on purpose, each with the reason it is one idea spread over two folders (none today:
+// field tables and their readers live in reflect, and content and records stand on it).
+const std::vector<std::set<std::string>> kDocumentedCycles = {};
 
 TEST(Layering, TheEngineModulesIncludeEachOtherWithoutACycle) {
     struct Edge {

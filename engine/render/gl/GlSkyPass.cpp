@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 // One triangle covering the screen; each pixel finds the direction it looks in.
-const char* kVertex = R"(#version 330 core
+const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec3 vDirection;
 void main() {
@@ -19,7 +19,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec4 uTop;
 uniform vec4 uBottom;
@@ -42,7 +42,7 @@ glm::vec4 ColorOf(const Material& sky, const char* name, glm::vec4 fallback) {
 
 }  // namespace
 
-GlSkyPass::GlSkyPass() : m_program("sky", kVertex, kFragment) { glGenVertexArrays(1, &m_vao); }
+GlSkyPass::GlSkyPass() : m_program("sky", kSkyVertex, kSkyFragment) { glGenVertexArrays(1, &m_vao); }
 
 GlSkyPass::~GlSkyPass() { glDeleteVertexArrays(1, &m_vao); }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLastOpaqueQueue = 2500;
 
-const char* kVertex = R"(#version 330 core
+const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -39,7 +39,7 @@ void main() {
 // A soft, bright look: half-Lambert light eased into two broad bands, so shapes read at a
 // glance; the lit side shows the light's colour, the far side no darker than halfway to the
 // ambient, so no side goes dark and bright colours do not wash out.
-const char* kFragment = R"(#version 330 core
+const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
@@ -92,7 +92,7 @@ Color ColorOr(const MaterialProperties& shown, const char* name, Color fallback)
 
 }  // namespace
 
-GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures), m_program("surface", kVertex, kFragment) {
+GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures), m_program("surface", kSurfaceVertex, kSurfaceFragment) {
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane})
         m_primitives[kind] = std::make_unique<GlMesh>(PrimitiveMesh::Build(kind));
 }

@@ -14,7 +14,7 @@ namespace Tarnel::Data::Local {
 
 namespace {
 
-constexpr const char* kTag = "PlayerData";
+constexpr const char* kPlayerDataTag = "PlayerData";
 
 // A broken save is moved aside rather than left for the next save to overwrite: whatever
 // progress it still holds can be recovered by hand.
@@ -47,7 +47,7 @@ void PlayerData::LoadData() {
     const auto path = FilePath();
     const auto read = Engine::Files::ReadAll(path);
     if (read.missing) {
-        Core::Logger::Log(kTag, " Player Data Can't Load. New Data Created");
+        Core::Logger::Log(kPlayerDataTag, " Player Data Can't Load. New Data Created");
         m_Data = GameData();
         return;
     }
@@ -69,7 +69,7 @@ void PlayerData::LoadData() {
             KeepCorruptFile(path);
         }
     }
-    Core::Logger::Log(kTag, " Player Data Loaded " + path.string());
+    Core::Logger::Log(kPlayerDataTag, " Player Data Loaded " + path.string());
 }
 
 void PlayerData::SaveData() {
@@ -82,7 +82,7 @@ void PlayerData::SaveData() {
         Engine::Log::Get().Error("Player Data Not Saved: " + written.error);
         return;
     }
-    Core::Logger::Log(kTag, " Player Data Saved " + path.string());
+    Core::Logger::Log(kPlayerDataTag, " Player Data Saved " + path.string());
 }
 
 void PlayerData::ResetData() {

@@ -13,7 +13,7 @@ ENGINE_REGISTER_ASSET(Tarnel::Data::Remote::RemoteVariables)
 namespace Tarnel::Data::Remote {
 
 namespace {
-constexpr const char* kTag = "RemoteVariables";
+constexpr const char* kRemoteTag = "RemoteVariables";
 }
 
 template <class F>
@@ -31,14 +31,14 @@ template <class T>
 void RemoteVariables::ParseRecord(const std::string& _stem, const std::string& _keyName, T& _record) {
     const auto slot = std::ranges::find(m_OutPuts, _stem, &Core::Data::RemoteOutPut::m_Key);
     if (slot == m_OutPuts.end()) {
-        Core::Logger::LogError(kTag, "No output slot for the key " + _keyName + "; the asset's values are kept");
+        Core::Logger::LogError(kRemoteTag, "No output slot for the key " + _keyName + "; the asset's values are kept");
         return;
     }
     // Parsed into a fresh record: keys the text lacks take the construction defaults.
     T parsed;
     const auto read = Engine::Records::Read(slot->m_OutPut, parsed);
     if (!read) {
-        Core::Logger::LogError(kTag, "Remote record " + _keyName + " is malformed (" + read.error +
+        Core::Logger::LogError(kRemoteTag, "Remote record " + _keyName + " is malformed (" + read.error +
                                          "); the asset's values are kept");
         return;
     }

@@ -22,7 +22,7 @@ namespace Tarnel::Managers {
 
 namespace {
 
-constexpr const char* kTag = "GameManager";
+constexpr const char* kGameManagerTag = "GameManager";
 constexpr const char* kUIScene = "UIScene";
 constexpr int kLoopRepetitions = 100;
 
@@ -81,7 +81,7 @@ void GameManager::Save() {
 Engine::Routine GameManager::Initialization() {
     m_State = State::Initializing;
     if (!Data::Local::PlayerData::Instance()) {
-        Core::Logger::LogWarning(kTag, "Waiting for the PlayerData asset in " +
+        Core::Logger::LogWarning(kGameManagerTag, "Waiting for the PlayerData asset in " +
                                            std::string(Core::Utilities::AssetFolder::kPath));
         co_await Engine::WaitUntil{[] { return Data::Local::PlayerData::Instance() != nullptr; }};
     }
@@ -112,12 +112,12 @@ void GameManager::RegisterLevels() {
     const auto count = static_cast<std::int32_t>(origin.size());
     m_Levels = origin;
     if (count == 0) {
-        Core::Logger::LogError(kTag, "The level list is empty; there is no level to play");
+        Core::Logger::LogError(kGameManagerTag, "The level list is empty; there is no level to play");
         return;
     }
     std::int32_t startLoop = Remote().m_Parameters.m_StartLoopLevel;
     if (startLoop < 1 || startLoop > count) {
-        Core::Logger::LogWarning(kTag, "m_StartLoopLevel " + std::to_string(startLoop) + " is outside 1.." +
+        Core::Logger::LogWarning(kGameManagerTag, "m_StartLoopLevel " + std::to_string(startLoop) + " is outside 1.." +
                                            std::to_string(count) + "; the whole list repeats");
         startLoop = 1;
     }
@@ -152,7 +152,7 @@ void GameManager::Setup() {
     if (auto* incremental = IncrementalIdle::IncrementalManager::Instance()) incremental->Init();
     auto* states = LevelLoop::LevelLoopStateDB::Instance();
     if (!states || states->m_Items.empty() || !states->m_Items.front()) {
-        Core::Logger::LogError(kTag, "The state list is missing or empty; the level loop cannot start");
+        Core::Logger::LogError(kGameManagerTag, "The state list is missing or empty; the level loop cannot start");
         return;
     }
     m_CurrentLevelState = states->m_Items.front();

@@ -17,7 +17,7 @@ ENGINE_REGISTER_COMPONENT(Tarnel::Managers::LevelManager)
 namespace Tarnel::Managers {
 
 namespace {
-constexpr const char* kTag = "LevelManager";
+constexpr const char* kLevelManagerTag = "LevelManager";
 const Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 }  // namespace
 
@@ -80,7 +80,7 @@ void LevelManager::SetupFog() {
         if (Engine::Material* own = renderer ? renderer->Material() : nullptr)
             own->SetColor(kVerticalFogColor, remote.m_VerticalFogColor);
         else
-            Core::Logger::LogWarning(kTag, "The vertical fog '" + fog->Name() + "' has no renderer with a material");
+            Core::Logger::LogWarning(kLevelManagerTag, "The vertical fog '" + fog->Name() + "' has no renderer with a material");
     }
     Engine::RenderSettings& settings = Engine::Runtime::Get().GetRenderSettings();
     settings.m_Fog = remote.m_FogActive;
@@ -101,7 +101,7 @@ void LevelManager::SelectCamera(Engine::Handle<Engine::VirtualCamera> cam, float
 
 void LevelManager::SetMusic(float _volume) {
     if (!m_Mixer || !m_Mixer->SetFloat(kMasterVolume, _volume))
-        Core::Logger::LogWarning(kTag, std::string("No mixer with the exposed parameter \"") + kMasterVolume + "\"");
+        Core::Logger::LogWarning(kLevelManagerTag, std::string("No mixer with the exposed parameter \"") + kMasterVolume + "\"");
 }
 
 Engine::Material* LevelManager::GetSkin(int _version, Data::WeaponSkin _skin) const {

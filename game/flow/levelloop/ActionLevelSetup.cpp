@@ -17,7 +17,7 @@ namespace Tarnel::LevelLoop {
 namespace {
 // Attribution tokens of the 10th, 20th, ... 50th level, issued by the attribution service.
 constexpr std::array<const char*, 5> kMilestoneTokens{"pl10ev", "pl20ev", "pl30ev", "pl40ev", "pl50ev"};
-constexpr const char* kTag = "LevelSetup";
+constexpr const char* kLevelSetupTag = "LevelSetup";
 
 template <class T>
 bool SceneHas(const Engine::Scene& scene) {
@@ -51,7 +51,7 @@ Engine::Routine ActionLevelSetup::Action() {
     Engine::Scene* loaded = load->Failed() ? nullptr : scenes.Find(scene);
     const std::string problem = loaded ? MissingPart(*loaded) : "could not be loaded: " + load->Error();
     if (!problem.empty()) {
-        Core::Logger::LogError(kTag, "Level scene '" + scene + "' " + problem + "; the level loop stops");
+        Core::Logger::LogError(kLevelSetupTag, "Level scene '" + scene + "' " + problem + "; the level loop stops");
         if (loaded) scenes.Unload(*loaded);
         game.m_IsGameReady = false;
         co_return;
