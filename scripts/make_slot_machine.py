@@ -13,11 +13,11 @@ import pathlib
 
 TEMPLATES = pathlib.Path(__file__).resolve().parent.parent / "content" / "templates" / "Slots"
 
-BOX, SPHERE, CYLINDER = 1, 2, 4
-WORLD_SPACE = 2
+BOX, SPHERE, CYLINDER = "Box", "Sphere", "Cylinder"
+WORLD_SPACE = "WorldSpace"
 CELL = 100            # canvas units of one card
 CANVAS_SCALE = 0.014  # world units per canvas unit: a card is 1.4 units square
-RUNNER_LAYERS = 256   # the runner's layer 8
+RUNNER_LAYERS = ["Player"]
 GATE_WIDTH = 1.75     # centre to centre of the three gates; the colliders meet
 
 
@@ -71,11 +71,11 @@ def card():
                      {"type": "Image", "fields": {"m_Color": color(0.98, 0.96, 0.88)}}]},
                 {"id": "title", "name": "Title",
                  "components": [label_rect(1.0, 0.62),
-                                {"type": "TextLabel", "fields": {"m_Text": "Damage", "m_FontSize": 17, "m_Alignment": 4,
+                                {"type": "TextLabel", "fields": {"m_Text": "Damage", "m_FontSize": 17, "m_Alignment": "Center",
                                                                  "m_Color": color(0.15, 0.15, 0.2)}}]},
                 {"id": "value", "name": "Value",
                  "components": [label_rect(0.66, 0.08),
-                                {"type": "TextLabel", "fields": {"m_Text": "+1", "m_FontSize": 40, "m_Alignment": 4}}]},
+                                {"type": "TextLabel", "fields": {"m_Text": "+1", "m_FontSize": 40, "m_Alignment": "Center"}}]},
             ],
         }],
     }
@@ -95,12 +95,12 @@ def canvas(id_, active, children):
 def slot_gate():
     half = GATE_WIDTH / 2 - 0.05
     return {
-        "id": "gate", "name": "Slot Gate", "tag": "Untagged", "layer": 0,
+        "id": "gate", "name": "Slot Gate", "tag": "Untagged", "layer": "Default",
         "components": [
             {"type": "BoxCollider", "fields": {"m_IsTrigger": True, "m_Size": vec(GATE_WIDTH, 4.0, 0.5)}},
             {"type": "SlotGate", "fields": {
                 "m_Colliders": ["gate"], "m_Container": "container",
-                "m_InteractionLayers": {"m_Value": RUNNER_LAYERS}, "m_InteractionTags": ["Player"],
+                "m_InteractionLayers": RUNNER_LAYERS, "m_InteractionTags": ["Player"],
                 "m_SpinSpeed": 0.5,
                 # y = curve(p) x p x travel: starts fast, lands softly on the selected card at p = 1.
                 "m_SpinCurve": {"m_Keys": [{"m_Time": 0, "m_Value": 2, "m_InTangent": -1, "m_OutTangent": -1},
@@ -120,8 +120,8 @@ def slot_gate():
             canvas("reel", True, [{"id": "strip", "name": "Strip", "components": [
                 fill_rect(),
                 # Cards stack upward from the window: card k shows when the strip stands k cells down.
-                {"type": "GridLayout", "fields": {"m_CellSize": {"x": CELL, "y": CELL}, "m_StartCorner": 2,
-                                                  "m_StartAxis": 0, "m_ChildAlignment": 6, "m_Constraint": 1,
+                {"type": "GridLayout", "fields": {"m_CellSize": {"x": CELL, "y": CELL}, "m_StartCorner": "LowerLeft",
+                                                  "m_StartAxis": "Horizontal", "m_ChildAlignment": "LowerLeft", "m_Constraint": "FixedColumnCount",
                                                   "m_ConstraintCount": 1}}]}]),
             canvas("faceCanvas", False, [{"template": "Slots/SlotCard", "id": "faceCard"}]),
         ],
@@ -168,17 +168,17 @@ def slot_machine():
     jackpot = [gate_instance("j0", 0, 0, [], width=3 * GATE_WIDTH, scale=1.5)]
     shine = [lamp(i, x) for i, x in enumerate((-2.0, -1.0, 0.0, 1.0, 2.0))] + [
         {"id": "jackpotLabel", "name": "JackpotLabel", "transform": {"position": vec(0, 6.2, -0.2)},
-         "components": [{"type": "TextLabel", "fields": {"m_Text": "JACKPOT!", "m_FontSize": 16, "m_Alignment": 4,
+         "components": [{"type": "TextLabel", "fields": {"m_Text": "JACKPOT!", "m_FontSize": 16, "m_Alignment": "Center",
                                                          "m_Color": color(1, 0.85, 0.1)}}]}]
     button = {
-        "id": "spinButton", "name": "Spin Button", "tag": "SpinButton", "layer": 0,
+        "id": "spinButton", "name": "Spin Button", "tag": "SpinButton", "layer": "Default",
         "transform": {"position": vec(0, 0, -28)},
         "components": [{"type": "BoxCollider", "fields": {"m_IsTrigger": True, "m_Size": vec(6, 2, 1)}},
                        {"type": "SpinButton"}],
         "children": [
             box("pad", "SlotButton", (0, 0.04, 0), (5.0, 0.08, 1.6)),
             {"id": "spinLabel", "name": "SpinLabel", "transform": {"position": vec(0, 0.9, 0)},
-             "components": [{"type": "TextLabel", "fields": {"m_Text": "SPIN", "m_FontSize": 12, "m_Alignment": 4,
+             "components": [{"type": "TextLabel", "fields": {"m_Text": "SPIN", "m_FontSize": 12, "m_Alignment": "Center",
                                                              "m_Color": color(1, 0.85, 0.1)}}]},
         ],
     }
