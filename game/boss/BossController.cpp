@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Runtime.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Registration.h"
 #include "game/boss/BossUIController.h"
@@ -29,7 +28,6 @@ constexpr float kLevelEndDelay = 4.0f;
 constexpr float kTiltDegrees = 40.0f;
 constexpr float kTiltRate = 4.0f;
 
-float Delta() { return Engine::Runtime::Get().GetTime().Delta(); }
 }  // namespace
 
 bool BossController::m_isBossSwipe() { return Data::Remote::RemoteVariables::Instance()->m_Parameters.m_isFinishSwipe; }
@@ -65,7 +63,7 @@ void BossController::TurnTowardsWalk() {
     const float target = dx < 0.0f ? -kTiltDegrees : (dx > 0.0f ? kTiltDegrees : 0.0f);
     const float current = GetTransform().LocalEulerAngles().y;
     const float arc = std::remainder(target - current, 360.0f);  // the shorter way round
-    const float yaw = current + arc * std::clamp(kTiltRate * Delta(), 0.0f, 1.0f);
+    const float yaw = current + arc * std::clamp(kTiltRate * GetWorld().GetTime().Delta(), 0.0f, 1.0f);
     GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
     m_oldPos = m_newPos;
 }
@@ -166,7 +164,7 @@ Engine::Routine BossController::Walk(glm::vec3 target, float duration) {
     while (true) {
         if (m_isBossDead) co_return;
         if (!(elapsed < duration)) break;
-        if (!m_isBossStoped) elapsed += Delta();
+        if (!m_isBossStoped) elapsed += GetWorld().GetTime().Delta();
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         _TempPosition = start + (target - start) * t;
         if (m_isBossSwipe()) _TempPosition.x += m_PosCurveX.Evaluate(elapsed / duration);

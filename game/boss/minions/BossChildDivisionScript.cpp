@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
 #include "game/boss/BossController_Division.h"
 #include "game/boss/HitEffect.h"
@@ -20,7 +19,6 @@ constexpr float kArrivalDistance = 1.0f;
 constexpr float kSwellGrowth = 1.5f;
 constexpr float kSwellPace = 10.0f;  // a nominal second of swelling passes in a tenth of one
 
-float Delta() { return Engine::Runtime::Get().GetTime().Delta(); }
 }  // namespace
 
 void BossChildDivisionScript::OnStart() {
@@ -64,7 +62,7 @@ Engine::Routine BossChildDivisionScript::Run() {
         const glm::vec3 toEnd = end - self.Position();
         const float distance = glm::length(toEnd);
         if (!(distance >= kArrivalDistance)) break;
-        const float step = std::min(m_Speed * Delta(), distance);
+        const float step = std::min(m_Speed * GetWorld().GetTime().Delta(), distance);
         self.SetPosition(self.Position() + toEnd / distance * step);
         co_await Engine::NextFrame{};
     }
@@ -106,7 +104,7 @@ Engine::Routine BossChildDivisionScript::Swell() {
         float elapsed = 0.0f;
         while (elapsed < 1.0f) {
             mesh->SetLocalScale(start + (end - start) * std::clamp(elapsed, 0.0f, 1.0f));
-            elapsed += kSwellPace * Delta();
+            elapsed += kSwellPace * GetWorld().GetTime().Delta();
             co_await Engine::NextFrame{};
         }
         mesh->SetLocalScale(end);
