@@ -10,6 +10,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/reflect/FieldNote.h"
 #include "game/flow/events/EventParams.h"
 #include "game/incremental/IncrementalValue.h"
 #include "game/weapons/ShootOperations.h"
@@ -53,13 +54,16 @@ public:
     Engine::Handle<Engine::FeedbackSequence> m_LevelUpFeedback;
     bool m_AllowShoot = true;
     std::vector<Engine::Handle<BaseWeapon>> m_Weapons;
+    ENGINE_STATE(WeaponController2, m_Weapons, "the carried weapons")
     ShootData m_ShootData;
     bool m_isFinish = false;
     bool m_isFinishTapShoot = false;
     Engine::Handle<RunnerGenerator::Runner> m_Runner;
     std::vector<Engine::Handle<Engine::SceneObject>> m_UsedWeaponSpawnPoints;
-    // Seconds between two shots at fire rate 1; the cycle runs m_FireRate times as fast.
+    ENGINE_STATE(WeaponController2, m_UsedWeaponSpawnPoints, "the spawn points a carried weapon holds")
     float m_BaseShootInterval = 0.5f;
+    ENGINE_NOTE(WeaponController2, m_BaseShootInterval,
+                "time between two shots at fire rate 1; the cycle runs m_FireRate times as fast", "s")
     // The boss fight's trigger finger; the fight's end stops it through here.
     Engine::Handle<FinishTapTapController> m_FinishTapTapController;
 
