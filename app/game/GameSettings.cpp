@@ -6,31 +6,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
+
 namespace MudRunner {
 
 namespace {
 
 Engine::SdkSettings ReadSettingsFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::invalid_argument(name + ": the settings file cannot be read");
+    if (!file) throw std::invalid_argument(path.string() + ": the settings file cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
-
-    nlohmann::json settings;
-    try {
-        settings = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::invalid_argument(name + ": not valid JSON: " + e.what());
-    }
-    if (!settings.is_object()) throw std::invalid_argument(name + ": expected an object, got " + settings.dump());
-    for (const auto& [key, value] : settings.items())
-        if (key != "sdk") throw std::invalid_argument(name + ": /" + key + ": unknown setting (expected sdk)");
-    if (!settings.contains("sdk")) return {};
-    return Engine::SdkSettings::FromJson(settings.at("sdk"), name, path.parent_path());
+    return ParseGameSettings(text.str(), path.string(), path.parent_path());
 }
 
 }  // namespace
+
+Engine::SdkSettings ParseGameSettings(std::string_view text, const std::string& name,
+                                      const std::filesystem::path& baseFolder) {
+    nlohmann::json settings;
+    if (std::string error; !Engine::JsonText::Parse(text, settings, error))
+        throw std::invalid_argument(name + ": not valid JSON: " + error);
+    if (!settings.is_object())
+        throw std::invalid_argument(name + ": expected an object, got " + Engine::JsonText::Preview(settings, 40));
+    for (const auto& [key, value] : settings.items())
+        if (key != "sdk") throw std::invalid_argument(name + ": /" + key + ": unknown setting (expected sdk)");
+    if (!settings.contains("sdk")) return {};
+    return Engine::SdkSettings::FromJson(settings.at("sdk"), name, baseFolder);
+}
 
 Engine::SdkSettings ReadGameSettings(const GameOptions& options, const std::filesystem::path& shippedFile) {
     Engine::SdkSettings settings;

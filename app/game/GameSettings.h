@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "app/game/GameOptions.h"
 #include "engine/sdk/SdkSettings.h"
@@ -13,5 +15,10 @@ namespace MudRunner {
 // JSON, or holds an unknown key or a wrong value throws std::invalid_argument naming the file
 // and the key, so that a typo stops the game before it writes anything.
 Engine::SdkSettings ReadGameSettings(const GameOptions& options, const std::filesystem::path& shippedFile);
+
+// The settings in text read from the file name (relative paths are taken from baseFolder);
+// throws std::invalid_argument as above.
+Engine::SdkSettings ParseGameSettings(std::string_view text, const std::string& name,
+                                      const std::filesystem::path& baseFolder);
 
 }  // namespace MudRunner

@@ -3,9 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <atomic>
 #include <charconv>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -18,9 +16,13 @@
 #include "app/game/LevelRunLimit.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StopRequest.h"
 #include "engine/window/WindowedRun.h"
 #include "game/core/singleton/AssetFolder.h"
+#include "game/data/local/PlayerData.h"
 #include "game/flow/game/GameManager.h"
 
 namespace {
@@ -30,9 +32,21 @@ constexpr const char* kBootScene = "LoaderScene";
 constexpr int kBadInputExitCode = 2;
 // Content that cannot be played (the boot scene, a level scene); the log names the file.
 constexpr int kBadContentExitCode = 1;
+// The game ran but its last save failed (a read-only folder, a full disk): progress was lost.
+constexpr int kNotSavedExitCode = 3;
 
-std::atomic<bool> g_stopRequested{false};
-extern "C" void RequestStop(int) { g_stopRequested = true; }
+// The data folder, held for the whole run, and the save file checked before anything reads it.
+// Empty when the game may go on; else what to tell the player.
+std::string ClaimDataFolder(Engine::FolderLock& lock) {
+    const std::filesystem::path& folder = Engine::DataFolder::Get().Path();
+    std::string error;
+    lock = Engine::FolderLock::Take(folder, error);
+    if (!lock.Held()) return error + "; close the other game or choose another --data-dir";
+    const std::filesystem::path save = Tarnel::Data::Local::PlayerData::FilePath();
+    if (const std::string kind = Engine::Files::NotRegularReason(save); !kind.empty())
+        return "the save file '" + save.string() + "': " + kind + "; the game neither reads nor replaces it";
+    return {};
+}
 
 // Flag checks with messages in the player's terms (the library's own range check prints the
 // limits of the value's type). Each answers the problem, or nothing when the value is fine.
@@ -58,11 +72,6 @@ std::string CheckFrameTime(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc{} && end == text.data() + text.size() && value > 0.0f && value <= 1.0f) return {};
     return "expected a frame time in seconds, above 0 and at most 1, got '" + text + "'";
-}
-
-std::string CheckHttpUrl(const std::string& url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) return {};
-    return "expected an http:// or https:// URL, got '" + url + "'";
 }
 
 std::string CheckWindowSize(const std::string& text) {
@@ -127,7 +136,7 @@ int main(int argc, char** argv) {
                            ->check(CLI::ExistingFile);
     app.add_option("--remote-url", options.remoteConfigUrl,
                    "HTTP endpoint of the remote configuration, overriding the settings' source.")
-        ->check(CLI::Validator(CheckHttpUrl, "URL"))
+        ->check(CLI::Validator(Engine::SdkSettings::UrlProblem, "URL"))
         ->excludes(remoteFile);
     try {
         app.parse(argc, argv);
@@ -155,10 +164,14 @@ int main(int argc, char** argv) {
         return kBadInputExitCode;
     }
 
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    Engine::StopRequest::Install();
 
     if (options.dataDir) Engine::DataFolder::Get().SetOverride(*options.dataDir);
+    Engine::FolderLock dataLock;
+    if (const std::string problem = ClaimDataFolder(dataLock); !problem.empty()) {
+        Engine::Log::Get().Error("Bad data folder: " + problem);
+        return kBadInputExitCode;
+    }
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
     runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path());
     if (options.autoplay)
@@ -181,7 +194,7 @@ int main(int argc, char** argv) {
             limit.Listen();
             listening = true;
         }
-        return !g_stopRequested && !limit.Reached() && !levelLoopStopped();
+        return !Engine::StopRequest::Requested() && !limit.Reached() && !levelLoopStopped();
     };
 
     int exitCode = 0;
@@ -210,7 +223,14 @@ int main(int argc, char** argv) {
         return kBadContentExitCode;
     }
     if (levelLoopStopped()) exitCode = kBadContentExitCode;
+    if (Engine::StopRequest::Requested())
+        Engine::Log::Get().Info("Asked to stop by signal " + std::to_string(Engine::StopRequest::Signal()));
     runtime.Quit();
     Engine::Log::Get().Info("Quit after " + std::to_string(limit.Ended()) + " levels");
+    const auto* playerData = Tarnel::Data::Local::PlayerData::Instance();
+    if (playerData && !playerData->LastSaveError().empty()) {
+        Engine::Log::Get().Error("The progress could not be saved: " + playerData->LastSaveError());
+        if (exitCode == 0) exitCode = kNotSavedExitCode;
+    }
     return exitCode;
 }

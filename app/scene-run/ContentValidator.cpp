@@ -22,7 +22,8 @@ std::vector<std::string> ContentValidator::NamesUnder(const std::filesystem::pat
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        // Not only regular files: a folder or a FIFO under a content file's name is reported.
+        if (entry.path().extension() != ".json") continue;
         names.push_back(std::filesystem::relative(entry.path(), folder).replace_extension().generic_string());
     }
     std::sort(names.begin(), names.end());

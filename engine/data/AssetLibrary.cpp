@@ -89,8 +89,10 @@ bool AssetLibrary::LoadFolder(const std::string& folder) {
         return false;
     }
     std::vector<std::filesystem::path> files;
+    // Whatever stands under a content file's name is listed, so that a folder or a FIFO there is
+    // reported rather than passed over.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
     bool ok = true;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/data/JsonText.h"
+
 namespace Engine::Records {
 
 namespace {
@@ -17,13 +19,9 @@ void RecordReader::Fail(std::string_view problem) const {
 }
 
 bool Parse(std::string_view text, nlohmann::json& out, std::string& error) {
-    try {
-        out = nlohmann::json::parse(text);
-        return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        error = std::string("not JSON: ") + e.what();
-        return false;
-    }
+    if (JsonText::Parse(text, out, error)) return true;
+    error = "not JSON: " + error;
+    return false;
 }
 
 ReadResult Guarded(const std::function<void()>& read) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/data/JsonText.h"
 #include "engine/platform/Files.h"
 
 namespace Engine {
@@ -136,11 +137,8 @@ void InputTimeline::Collect(double realTime, std::vector<InputEvent>& out) {
 InputTimeline InputTimeline::Parse(std::string_view json, const std::string& sourceName) {
     const TimelineReader reader(sourceName);
     nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(sourceName + ": not valid JSON: " + e.what());
-    }
+    if (std::string error; !JsonText::Parse(json, root, error))
+        throw std::runtime_error(sourceName + ": not valid JSON: " + error);
     std::string pointer;
     const nlohmann::json* events = &root;
     if (root.is_object()) {

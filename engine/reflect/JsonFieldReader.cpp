@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/data/JsonText.h"
 #include "engine/object/LayerNames.h"
 #include "engine/reflect/FieldOps.h"
 
@@ -9,11 +10,7 @@ namespace Engine::JsonRead {
 
 std::string Describe(const nlohmann::json& value) {
     constexpr std::size_t kShown = 40;
-    std::string shown = value.dump();
-    if (shown.size() > kShown) {
-        shown.resize(kShown);
-        shown += "...";
-    }
+    const std::string shown = JsonText::Preview(value, kShown);
     switch (value.type()) {
         case nlohmann::json::value_t::null: return "null";
         case nlohmann::json::value_t::boolean: return "a boolean (" + shown + ")";

@@ -11,8 +11,11 @@ nlohmann::ordered_json Report(const char* kind) {
 void AddParameters(nlohmann::ordered_json& report, const std::optional<ParameterSet>& parameters) {
     if (!parameters) return;
     auto& object = report["parameters"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters->Entries())
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+    // The key by name, not as a captured binding: clang before 16 cannot capture bindings.
+    for (const auto& entry : parameters->Entries()) {
+        const auto& key = entry.first;
+        std::visit([&object, &key](const auto& v) { object[key] = v; }, entry.second);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {
@@ -9,10 +10,8 @@ namespace Engine {
 RemoteConfigDocument RemoteConfigDocument::Parse(const std::string& text, const std::string& sourceName) {
     RemoteConfigDocument document;
     nlohmann::ordered_json root;
-    try {
-        root = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Get().Error("Remote configuration " + sourceName + " is not valid JSON (" + error.what() +
+    if (std::string error; !JsonText::Parse(text, root, error)) {
+        Log::Get().Error("Remote configuration " + sourceName + " is not valid JSON (" + error +
                          "); every key answers its default");
         return document;
     }

@@ -17,13 +17,18 @@ struct SdkSettings {
     std::optional<std::filesystem::path> remoteConfigFile;
     // An HTTP endpoint answering the same JSON object; preferred over the file when both are set.
     std::optional<std::string> remoteConfigUrl;
+    // The whole fetch, connecting included, ends by then.
     std::chrono::milliseconds remoteConfigTimeout{3000};
+    static constexpr double kMaxRemoteConfigTimeoutSeconds = 300.0;
     // The analytics and attribution reports, as JSON lines, in the data folder.
     std::string analyticsFile = "analytics.jsonl";
 
     // Reads {"remoteConfigFile", "remoteConfigUrl", "remoteConfigTimeoutSeconds", "analyticsFile"};
     // absent keys keep the defaults, a relative file path is taken from baseFolder. A wrong type
     // or an unknown key throws std::invalid_argument naming the source and the key.
+    // Why the game cannot fetch from url (it speaks http:// and https:// only); empty when it can.
+    static std::string UrlProblem(const std::string& url);
+
     static SdkSettings FromJson(const nlohmann::json& sdk, const std::string& sourceName,
                                 const std::filesystem::path& baseFolder);
 };

@@ -9,6 +9,12 @@ file(WRITE "${WORK_DIR}/typo.json" "{\"sdk\": {\"remoteConfigURL\": \"http://127
 file(WRITE "${WORK_DIR}/type.json" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": \"3\"}}")
 file(WRITE "${WORK_DIR}/broken.json" "{\"sdk\": ")
 file(WRITE "${WORK_DIR}/section.json" "{\"skd\": {}}")
+string(REPEAT "[" 100000 deepOpen)
+string(REPEAT "]" 100000 deepClose)
+file(WRITE "${WORK_DIR}/deep.json" "{\"sdk\": ${deepOpen}${deepClose}}")
+file(WRITE "${WORK_DIR}/huge.json" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 1e999}}")
+file(WRITE "${WORK_DIR}/long.json" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 1e308}}")
+file(WRITE "${WORK_DIR}/ftp.json" "{\"sdk\": {\"remoteConfigUrl\": \"ftp://127.0.0.1/config\"}}")
 
 # <arguments>|<what the log must say>
 set(cases
@@ -24,7 +30,11 @@ set(cases
   "--settings ${WORK_DIR}/typo.json|typo.json: /sdk/remoteConfigURL: unknown setting"
   "--settings ${WORK_DIR}/type.json|type.json: /sdk/remoteConfigTimeoutSeconds: expected a positive number"
   "--settings ${WORK_DIR}/broken.json|broken.json: not valid JSON"
-  "--settings ${WORK_DIR}/section.json|section.json: /skd: unknown setting")
+  "--settings ${WORK_DIR}/section.json|section.json: /skd: unknown setting"
+  "--settings ${WORK_DIR}/deep.json|deep.json: not valid JSON: lists and objects nested deeper than 128 levels"
+  "--settings ${WORK_DIR}/huge.json|huge.json: not valid JSON: a number beyond the range of a double"
+  "--settings ${WORK_DIR}/long.json|long.json: /sdk/remoteConfigTimeoutSeconds: expected a positive number of seconds, at most 300"
+  "--settings ${WORK_DIR}/ftp.json|ftp.json: /sdk/remoteConfigUrl: expected an http:// or https:// URL")
 
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")

@@ -8,6 +8,9 @@
 #   SilentRemote           a remote service that accepts connections and never answers, bounded
 #                          by the settings' timeout
 #   ClosedRemote           a remote service address nobody listens on
+#   TrickleRemote          a remote service that answers one byte a second, for ever: the whole
+#                          fetch is bounded by the settings' timeout
+#   EndlessRemote          a remote service whose answer never ends: the fetch stops at its size cap
 #   MissingLevelScene      a level list whose second scene is not shipped: one level is played,
 #                          then the game names the scene and stops with exit code 1
 #   cmake -DGAME=<mudrunner> -DREMOTE_STUB=<remote_stub> -DDATA_DIR=<folder> -DLEVELS=<n>
@@ -29,12 +32,18 @@ elseif(CASE STREQUAL "MalformedRemoteRecord")
   file(WRITE "${remoteConfig}" "{\"LevelOrder_${keySuffix}\": {\"m_LevelList\": \"Level_1\"}}")
   list(APPEND command --remote-config "${remoteConfig}")
   set(expectedLog "Remote record LevelOrder_${keySuffix} is malformed \\(at /m_LevelList: expected a list[^\n]*\\); the asset's values are kept")
-elseif(CASE MATCHES "^(Silent|Closed)Remote$")
+elseif(CASE MATCHES "^(Silent|Closed|Trickle|Endless)Remote$")
   set(settings "${DATA_DIR}-settings.json")
-  file(WRITE "${settings}" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 1}}")
+  file(WRITE "${settings}" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 2}}")
   string(TOLOWER "${CMAKE_MATCH_1}" stubMode)
   set(command "${REMOTE_STUB}" ${stubMode} -- ${command} --settings "${settings}" --remote-url "{url}")
-  set(expectedLog "Remote configuration http://127.0.0.1:[0-9]+/config did not answer")
+  if(CASE STREQUAL "EndlessRemote")
+    set(expectedLog "Remote configuration http://127.0.0.1:[0-9]+/config sent more than [0-9]+ bytes; every key answers its default")
+  elseif(CASE STREQUAL "TrickleRemote")
+    set(expectedLog "Remote configuration http://127.0.0.1:[0-9]+/config did not answer within 2000 ms")
+  else()
+    set(expectedLog "Remote configuration http://127.0.0.1:[0-9]+/config did not answer")
+  endif()
 elseif(CASE STREQUAL "MissingLevelScene")
   set(remoteConfig "${DATA_DIR}-remote.json")
   file(WRITE "${remoteConfig}" "{\"LevelOrder_${keySuffix}\": {\"m_LevelList\": [\"Level_1\", \"Level_99\"]}}")
@@ -46,13 +55,8 @@ elseif(NOT CASE STREQUAL "Fresh")
   message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()
 
-execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE log TIMEOUT 300)
-if(NOT result EQUAL expectedExit)
-  message(FATAL_ERROR "the game exited with ${result}:\n${log}")
-endif()
-if(expectedLog AND NOT log MATCHES "${expectedLog}")
-  message(FATAL_ERROR "the log does not report \"${expectedLog}\":\n${log}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/RunGame.cmake)
+run_game(300 "${expectedExit}" "${expectedLog}" log ${command})
 if(CASE STREQUAL "CorruptSave" AND NOT EXISTS "${DATA_DIR}/data.json.corrupt")
   message(FATAL_ERROR "the corrupted save was not kept aside")
 endif()

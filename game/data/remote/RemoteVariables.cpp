@@ -14,6 +14,13 @@ namespace Tarnel::Data::Remote {
 
 namespace {
 constexpr const char* kRemoteTag = "RemoteVariables";
+
+// What makes a well-formed record unusable; most records have no such rule.
+template <class T>
+std::string Unusable(const T&) {
+    return {};
+}
+std::string Unusable(const LevelOrderData& _record) { return _record.Problem(); }
 }
 
 template <class F>
@@ -39,6 +46,11 @@ void RemoteVariables::ParseRecord(const std::string& _stem, const std::string& _
     const auto read = Engine::Records::Read(slot->m_OutPut, parsed);
     if (!read) {
         Core::Logger::LogError(kRemoteTag, "Remote record " + _keyName + " is malformed (" + read.error +
+                                         "); the asset's values are kept");
+        return;
+    }
+    if (const std::string problem = Unusable(parsed); !problem.empty()) {
+        Core::Logger::LogError(kRemoteTag, "Remote record " + _keyName + " cannot be used (" + problem +
                                          "); the asset's values are kept");
         return;
     }

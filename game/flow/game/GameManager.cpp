@@ -9,6 +9,7 @@
 #include "game/core/utilities/WaitWhileHolds.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/local/PlayerData.h"
+#include "game/data/remote/LevelOrderData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
@@ -23,7 +24,9 @@ namespace Tarnel::Managers {
 namespace {
 
 constexpr const char* kGameManagerTag = "GameManager";
-constexpr const char* kUIScene = "UIScene";
+constexpr const char* kUIScene = Data::Remote::LevelOrderData::kUIScene;
+// Saving more often than this costs frames for nothing: a kill loses at most these seconds.
+constexpr float kShortestSavePeriod = 5.0f;
 constexpr int kLoopRepetitions = 100;
 
 Data::Remote::RemoteVariables& Remote() { return *Data::Remote::RemoteVariables::Instance(); }
@@ -40,7 +43,7 @@ bool GameManager::IsPlaying() {
 bool GameManager::IsDebug() const { return Remote().m_Parameters.m_IsDebug; }
 
 std::int32_t GameManager::CurrentLevelIndex() { return Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex; }
-void GameManager::AdvanceLevelIndex() { Data::Local::PlayerData::Instance()->m_Data.m_CurrentLevelIndex += 1; }
+void GameManager::AdvanceLevelIndex() { Data::Local::PlayerData::Instance()->AdvanceLevelIndex(); }
 
 std::string GameManager::GetLevel(std::int32_t _index) const {
     if (m_Levels.empty()) return {};
@@ -67,7 +70,17 @@ void GameManager::OnStart() { StartRoutine(Initialization()); }
 void GameManager::OnFrame() {
     m_SaveTime += Engine::Runtime::Get().GetTime().Delta();
     auto* remote = Data::Remote::RemoteVariables::Instance();
-    if (!remote || m_SaveTime < remote->m_Parameters.m_SavePeriod) return;
+    if (!remote) return;
+    const float period = remote->m_Parameters.m_SavePeriod;
+    // Written so that a NaN period also takes the bound.
+    const bool tooShort = !(period >= kShortestSavePeriod);
+    if (tooShort && !m_shortSavePeriodLogged) {
+        m_shortSavePeriodLogged = true;
+        Core::Logger::LogWarning(kGameManagerTag, "m_SavePeriod " + std::to_string(period) + " is below " +
+                                           std::to_string(kShortestSavePeriod) + " s; the game saves every " +
+                                           std::to_string(kShortestSavePeriod) + " s");
+    }
+    if (m_SaveTime < (tooShort ? kShortestSavePeriod : period)) return;
     m_SaveTime = 0.0f;
     Save();
 }
@@ -111,8 +124,10 @@ void GameManager::RegisterLevels() {
     const std::vector<std::string>& origin = OriginLevels();
     const auto count = static_cast<std::int32_t>(origin.size());
     m_Levels = origin;
-    if (count == 0) {
-        Core::Logger::LogError(kGameManagerTag, "The level list is empty; there is no level to play");
+    // A bad remote list was refused when it arrived: this is the shipped one.
+    if (const std::string problem = Remote().m_LevelOrderData.Problem(); !problem.empty()) {
+        Core::Logger::LogError(kGameManagerTag, "The level list cannot be played (" + problem + "); the game stops");
+        m_IsGameReady = false;
         return;
     }
     std::int32_t startLoop = Remote().m_Parameters.m_StartLoopLevel;

@@ -116,6 +116,7 @@ private:
     void Save();
 
     bool m_dataLoaded = false;  // nothing is saved before the save file was read
+    bool m_shortSavePeriodLogged = false;
 };
 
 }  // namespace Tarnel::Managers

@@ -52,6 +52,7 @@ void CompletedScreen::BankReward() {
     playerData->IncreaseInGameCoin(static_cast<std::int32_t>(difference), "level_complete");
     playerData->SaveInGameCurrencies();
     inGame = 0;
+    playerData->MarkLevelRewardBanked();
     playerData->SaveData();
 }
 

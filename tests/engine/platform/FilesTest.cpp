@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -90,6 +92,73 @@ TEST_F(FilesTest, ErrorsNameThePath) {
     const auto write = Files::WriteAtomic(noFolder, "x");
     EXPECT_FALSE(write);
     EXPECT_NE(write.error.find(noFolder.string()), std::string::npos) << write.error;
+}
+
+// Files that are not what a save file should be: each is refused at once, never waited on and
+// never replaced.
+TEST_F(FilesTest, ANonRegularFileIsNeitherReadNorReplaced) {
+    const fs::path fifo = m_folder / "data.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto read = Files::ReadAll(fifo);  // blocked for ever before: a FIFO waits for a writer
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.missing);
+    EXPECT_NE(read.error.find("it is a FIFO, not a regular file"), std::string::npos) << read.error;
+
+    const auto write = Files::WriteAtomic(fifo, "new");
+    EXPECT_FALSE(write);
+    EXPECT_NE(write.error.find("it is a FIFO"), std::string::npos) << write.error;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(FileCount(), 1u);
+    EXPECT_EQ(Files::NotRegularReason(fifo), "it is a FIFO, not a regular file");
+    EXPECT_EQ(Files::NotRegularReason(m_folder / "absent.json"), "");
+}
+
+TEST_F(FilesTest, AWriteGoesThroughSymbolicLinksAndKeepsThem) {
+    fs::create_directories(m_folder / "real");
+    const fs::path target = m_folder / "real" / "save.json";
+    ASSERT_TRUE(Files::WriteAtomic(target, "old"));
+    // A relative link to a relative link: each is resolved from its own folder.
+    fs::create_symlink("real/save.json", m_folder / "middle.json");
+    fs::create_symlink("middle.json", m_folder / "data.json");
+
+    ASSERT_TRUE(Files::WriteAtomic(m_folder / "data.json", "new"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "data.json"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "middle.json"));
+    EXPECT_EQ(Files::ReadAll(target).text, "new");
+    EXPECT_EQ(Files::WriteTarget(m_folder / "data.json"), m_folder / "real" / "save.json");
+
+    // A loop of links ends instead of spinning.
+    fs::create_symlink("loop-b", m_folder / "loop-a");
+    fs::create_symlink("loop-a", m_folder / "loop-b");
+    EXPECT_FALSE(Files::WriteAtomic(m_folder / "loop-a", "x"));
+}
+
+TEST_F(FilesTest, FilesMovedAsideNeverReplaceEachOther) {
+    const fs::path save = m_folder / "data.json";
+    const char* expected[] = {"data.json.corrupt", "data.json.corrupt-2", "data.json.corrupt-3"};
+    for (const char* name : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Files::WriteAtomic(save, name));
+        const auto moved = Files::MoveAside(save, ".corrupt");
+        ASSERT_TRUE(moved) << moved.error;
+        EXPECT_EQ(moved.moved, m_folder / name);
+    }
+    for (const char* name : expected) EXPECT_EQ(Files::ReadAll(m_folder / name).text, name);
+    EXPECT_FALSE(fs::exists(save));
+    EXPECT_FALSE(Files::MoveAside(save, ".corrupt"));
+}
+
+TEST_F(FilesTest, OnlyTheTemporariesOfTheTargetAreRemoved) {
+    const fs::path save = m_folder / "data.json";
+    ASSERT_TRUE(Files::WriteAtomic(save, "kept"));
+    for (const char* name : {".data.json.tmp-a1B2c3", ".data.json.tmp-zzzzzz", ".other.json.tmp-a1B2c3",
+                             ".data.json.tmp-short", "data.json.tmp-a1B2c3"})
+        ASSERT_TRUE(Files::WriteAtomic(m_folder / name, "x"));
+    auto removed = Files::RemoveLeftoverTemporaries(save);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{".data.json.tmp-a1B2c3", ".data.json.tmp-zzzzzz"}));
+    EXPECT_EQ(FileCount(), 4u);
+    EXPECT_EQ(Files::ReadAll(save).text, "kept");
 }
 
 }  // namespace

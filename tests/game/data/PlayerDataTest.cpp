@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 #include "engine/platform/DataFolder.h"
@@ -116,9 +117,16 @@ TEST_F(PlayerDataTest, LenientReadingOfPartialAndUnknownKeys) {
     EXPECT_TRUE(world.Logged("Save file " + SavePath() + " holds level index -1; it is read as 0"));
 }
 
-TEST_F(PlayerDataTest, ACorruptedFileIsKeptAsideAndDefaultsAreUsed) {
-    const char* broken[] = {R"({"m_CurrentLevelIndex":5,"m_Curr)", R"({"m_CurrentLevelIndex":"five"})", "[1,2]"};
-    for (const char* text : broken) {
+TEST_F(PlayerDataTest, EveryCorruptedFileIsKeptAsideAndDefaultsAreUsed) {
+    struct Case {
+        const char* text;
+        const char* keptAs;  // a later corruption never replaces an earlier one
+    };
+    const Case cases[] = {{R"({"m_CurrentLevelIndex":5,"m_Curr)", "data.json.corrupt"},
+                          {R"({"m_CurrentLevelIndex":"five"})", "data.json.corrupt-2"},
+                          {"[1,2]", "data.json.corrupt-3"}};
+    for (const auto& [text, keptAs] : cases) {
+        SCOPED_TRACE(text);
         folder.Write("data.json", text);
         playerData.m_Data.m_CurrentLevelIndex = 9;
         playerData.LoadData();
@@ -127,9 +135,10 @@ TEST_F(PlayerDataTest, ACorruptedFileIsKeptAsideAndDefaultsAreUsed) {
         EXPECT_TRUE(world.Logged("[PlayerData]  Player Data Loaded " + SavePath())) << text;
         // The bad bytes survive the next save, beside the new file.
         playerData.SaveData();
-        EXPECT_EQ(folder.Read("data.json.corrupt"), text);
+        EXPECT_EQ(folder.Read(keptAs), text);
         EXPECT_EQ(folder.Read("data.json"), kFreshFile);
     }
+    EXPECT_EQ(folder.Read("data.json.corrupt"), cases[0].text);
 }
 
 TEST_F(PlayerDataTest, AnEmptyFileGivesAFreshRecordWithoutCorruption) {
@@ -206,6 +215,113 @@ TEST_F(PlayerDataTest, ResetWritesAFreshRecordAtOnce) {
     playerData.ResetData();
     EXPECT_EQ(playerData.m_Data.m_CurrentLevelIndex, 0);
     EXPECT_EQ(folder.Read("data.json"), kFreshFile);
+}
+
+// Save files a hostile or unlucky player could hold: each loads, as far as it can, into a record
+// the game can play on, and says what was wrong.
+TEST_F(PlayerDataTest, HostileSaveFilesLoadIntoAPlayableRecord) {
+    struct Case {
+        std::string file;
+        int levelIndex;
+        const char* logged;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        // Overflowed the stack while the error was described, on every launch.
+        {std::string(100000, '[') + std::string(100000, ']'), 0, "nested deeper than 128 levels", true},
+        // Escaped as an uncaught error and left the boot waiting for ever.
+        {R"({"m_HighScore":1e999})", 0, "beyond the range of a double", true},
+        {R"({"m_CurrentLevelIndex":3,"m_Currencies":{"m_Coin":{"m_Value":-1e400}}})", 0, "beyond the range", true},
+        // Played as level -4.
+        {R"({"m_CurrentLevelIndex":-5})", 0, "holds level index -5; it is read as 0", false},
+        // Wrapped round to a negative level after one level.
+        {R"({"m_CurrentLevelIndex":2147483647})", PlayerData::kMaxLevelIndex, "holds level index 2147483647; it is read as 999999999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 60));
+        std::filesystem::remove(folder / "data.json.corrupt");
+        folder.Write("data.json", c.file);
+        playerData.LoadData();
+        EXPECT_EQ(playerData.m_Data.m_CurrentLevelIndex, c.levelIndex);
+        EXPECT_TRUE(world.Logged(c.logged));
+        EXPECT_EQ(std::filesystem::exists(folder / "data.json.corrupt"), c.keptAside);
+    }
+}
+
+TEST_F(PlayerDataTest, CountersStopAtTheirEndsInsteadOfWrapping) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    auto& banked = playerData.m_Data.m_Currencies.m_Coin.m_Value;
+    auto& level = playerData.m_Data.m_InGameCurrencies.m_Coin.m_Value;
+
+    banked = kMax - 1;
+    playerData.IncreaseCoin(5, "MoneyCollectible");
+    EXPECT_EQ(banked, kMax);
+    EXPECT_TRUE(world.Logged("Coins 9223372036854775806 + 5 is beyond the counter's range; it stops at 9223372036854775807"));
+    banked = kMin + 1;
+    playerData.DecreaseCoin(kMin, "debug_console");  // the amount's own negation overflows
+    EXPECT_EQ(banked, 1);
+    playerData.DecreaseCoin(kMax, "debug_console");
+    playerData.DecreaseCoin(kMax, "debug_console");
+    EXPECT_EQ(banked, kMin);
+    EXPECT_EQ(events->Events().back()["final_amount"], kMin);
+
+    level = kMax;
+    playerData.IncreaseInGameCoin(1, "MoneyCollectible");
+    EXPECT_EQ(level, kMax);
+    playerData.SaveInGameCurrencies();  // banking the level's coins saturates too
+    level = kMin;
+    playerData.DecreaseInGameCoin(1, "MoneyCollectible");
+    EXPECT_EQ(level, kMin);
+
+    playerData.m_Data.m_CurrentLevelIndex = PlayerData::kMaxLevelIndex - 1;
+    playerData.AdvanceLevelIndex();
+    playerData.AdvanceLevelIndex();
+    EXPECT_EQ(playerData.m_Data.m_CurrentLevelIndex, PlayerData::kMaxLevelIndex);
+    EXPECT_TRUE(world.Logged("The level index stays at its highest, 999999999"));
+}
+
+TEST_F(PlayerDataTest, TemporariesOfAnInterruptedSaveAreRemovedAtLoad) {
+    folder.Write(".data.json.tmp-Ab12Cd", R"({"m_CurrentLevelIndex":9})");
+    folder.Write("data.json", R"({"m_CurrentLevelIndex":4})");
+    playerData.LoadData();
+    EXPECT_EQ(playerData.m_Data.m_CurrentLevelIndex, 4);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".data.json.tmp-Ab12Cd"));
+    EXPECT_TRUE(world.Logged("Removed .data.json.tmp-Ab12Cd, left by a save that was interrupted"));
+}
+
+// The completed screen banks the level's reward and saves before the next button advances the
+// index: a kill in between must not let the restarted game replay the level and pay it again.
+TEST_F(PlayerDataTest, ABankedRewardIsSavedWithTheNextLevelIndexSoItCountsOnce) {
+    playerData.m_Data.m_CurrentLevelIndex = 1;
+    playerData.m_Data.m_Currencies.m_Coin.m_Value = 255;
+    playerData.MarkLevelRewardBanked();
+    playerData.SaveData();  // what a kill right now leaves
+    PlayerData restarted;
+    restarted.LoadData();
+    EXPECT_EQ(restarted.m_Data.m_CurrentLevelIndex, 2);
+    EXPECT_EQ(restarted.m_Data.m_Currencies.m_Coin.m_Value, 255);
+    EXPECT_EQ(playerData.m_Data.m_CurrentLevelIndex, 1) << "the running game's own index moves with the level loop";
+
+    playerData.AdvanceLevelIndex();  // the next button
+    playerData.SaveData();
+    restarted.LoadData();
+    EXPECT_EQ(restarted.m_Data.m_CurrentLevelIndex, 2) << "advanced once, not twice";
+    playerData.AdvanceLevelIndex();
+    playerData.SaveData();
+    restarted.LoadData();
+    EXPECT_EQ(restarted.m_Data.m_CurrentLevelIndex, 3);
+}
+
+TEST_F(PlayerDataTest, AFailedSaveIsRememberedUntilOneSucceeds) {
+    const auto aside = folder / "elsewhere";
+    std::filesystem::create_symlink(aside / "data.json", folder / "data.json");  // its folder is gone
+    playerData.SaveData();
+    EXPECT_NE(playerData.LastSaveError().find("cannot write"), std::string::npos) << playerData.LastSaveError();
+    std::filesystem::create_directories(aside);
+    playerData.SaveData();
+    EXPECT_EQ(playerData.LastSaveError(), "");
+    EXPECT_EQ(folder.Read("elsewhere/data.json"), kFreshFile);
 }
 
 }  // namespace

@@ -193,13 +193,13 @@ TEST_F(LevelLoopTest, TheTenthLevelIsReportedToAttributionOnce) {
 TEST_F(LevelLoopTest, ThePlayerDataIsSavedPeriodicallyAndAtQuitButNeverBeforeItWasRead) {
     folder.Write("data.json", R"({"m_CurrentLevelIndex":3})");
     Tarnel::Core::Utilities::AssetFolder::LoadAll();
-    Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_SavePeriod = 0.5f;
+    Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_SavePeriod = 5.0f;
     Boot();
     ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 3);  // the file was read before any save
 
     std::filesystem::remove(folder / "data.json");
-    world.Frames(30);  // 0.6 s
+    world.Frames(255);  // 5.1 s
     EXPECT_TRUE(std::filesystem::exists(folder / "data.json"));
 
     std::filesystem::remove(folder / "data.json");

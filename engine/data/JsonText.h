@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+// JSON text that comes from outside the program (save files, remote records, settings, content,
+// input timelines). The library's parser and printer are fine for trusted data, but a hostile
+// file can nest values deeply enough to exhaust the stack of anything that walks them
+// recursively, or hold numbers beyond a double's range, which the library reports as a
+// different kind of error than a syntax fault. These helpers turn both into ordinary failures.
+namespace Engine::JsonText {
+
+// Deeper than any file the game writes or ships (content nests a dozen levels at most).
+inline constexpr int kMaxDepth = 128;
+
+// Parses text; false with the reason in error (a syntax fault, a number beyond a double's
+// range, or lists and objects nested deeper than kMaxDepth). Never throws.
+bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
+bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error);
+
+// The value as compact JSON, cut to at most limit characters followed by "..." when longer.
+// It stops walking the value once the limit is reached, so it costs little on a huge value.
+std::string Preview(const nlohmann::json& value, std::size_t limit);
+std::string Preview(const nlohmann::ordered_json& value, std::size_t limit);
+
+}  // namespace Engine::JsonText
