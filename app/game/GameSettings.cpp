@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 
 namespace MudRunner {
 

@@ -1,7 +1,7 @@
 #include "engine/data/ContentFile.h"
 
 #include "engine/data/ContentError.h"
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/platform/Files.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/platform/Files.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/object/LayerNames.h"
 #include "engine/reflect/FieldOps.h"
 

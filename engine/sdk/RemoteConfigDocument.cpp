@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/reflect/JsonFieldReader.h"
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 
 namespace {
 

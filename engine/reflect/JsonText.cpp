@@ -1,4 +1,4 @@
-#include "engine/data/JsonText.h"
+#include "engine/reflect/JsonText.h"
 
 #include <stdexcept>
 
