@@ -11,12 +11,9 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/autoplay/AutoplayBot.h"
+#include "bench/BotGame.h"
 #include "engine/loop/Runtime.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/sdk/SdkSettings.h"
 #include "game/boss/BossController_Spawner.h"
-#include "game/core/singleton/AssetFolder.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/finish/FinishControllerV2.h"
 #include "game/flow/level/LevelManager.h"
@@ -66,13 +63,8 @@ void BM_BossFightLargestWave(benchmark::State& state) {
     double cpuSeconds = 0.0, wallSeconds = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        std::filesystem::remove_all(dataFolder);
-        Engine::DataFolder::Get().SetOverride(dataFolder);
-        Engine::Runtime runtime(Engine::RuntimeOptions{1.0f / 60.0f, 1, MR_CONTENT_DIR});
-        runtime.GetSdk().Configure(Engine::SdkSettings{}, dataFolder);
-        runtime.GetInput().AddSource(
-            std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput()));
-        Core::Utilities::AssetFolder::LoadAll();
+        const auto game = StartBotGame(dataFolder);
+        Engine::Runtime& runtime = *game;
         TuneTheFight();
         runtime.GetScenes().Load("LoaderScene");
 
