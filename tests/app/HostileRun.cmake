@@ -17,6 +17,7 @@
 #   LeftoverTemporary     a temporary left by a save that was killed is removed
 #   SaveFails             the save file cannot be written: exit 3, and the log says so
 #   ZeroSavePeriod        a remote save period of 0: the game saves at a sane pace, not every frame
+#   FastRunner            a remote runner speed of 200: the runner still stops at each finish
 #   StopDuringRemoteFetch SIGTERM while the remote fetch waits: the game quits at once, saving
 #   InterruptWhilePlaying SIGINT while levels are played: the game quits, saving what it holds
 #   SceneIsAFolder        a level scene replaced by a folder: the validator and the game name it
@@ -45,6 +46,19 @@ string(REPEAT "]" 100000 deepClose)
 function(remote_file key value)
   file(WRITE "${WORK_DIR}/remote.json" "{\"${key}_${keySuffix}\": ${value}}")
   set(extra --remote-config "${WORK_DIR}/remote.json" PARENT_SCOPE)
+endfunction()
+
+# The remote Parameters record: the shipped parameters with one field changed, so that nothing
+# else changes.
+function(shipped_parameters_with field value)
+  file(READ "${CONTENT}/Programming/Assets/Data/RemoteVariables.json" asset)
+  string(JSON parameters GET "${asset}" fields m_Parameters)
+  string(JSON parameters SET "${parameters}" ${field} ${value})
+  string(REPLACE "\\" "\\\\" parameters "${parameters}")
+  string(REPLACE "\"" "\\\"" parameters "${parameters}")
+  string(REPLACE "\n" " " parameters "${parameters}")
+  remote_file(Parameters "\"${parameters}\"")
+  set(extra ${extra} PARENT_SCOPE)
 endfunction()
 
 if(CASE STREQUAL "DeepRemoteRecord")
@@ -118,17 +132,16 @@ elseif(CASE STREQUAL "SaveFails")
   set(expectedExit 3)
   set(expectedLog "The progress could not be saved: cannot write '[^']*data.json'")
 elseif(CASE STREQUAL "ZeroSavePeriod")
-  # The shipped parameters with a period of 0, so that nothing else changes.
-  file(READ "${CONTENT}/Programming/Assets/Data/RemoteVariables.json" asset)
-  string(JSON parameters GET "${asset}" fields m_Parameters)
-  string(JSON parameters SET "${parameters}" m_SavePeriod 0)
-  string(REPLACE "\\" "\\\\" parameters "${parameters}")
-  string(REPLACE "\"" "\\\"" parameters "${parameters}")
-  string(REPLACE "\n" " " parameters "${parameters}")
-  remote_file(Parameters "\"${parameters}\"")
+  shipped_parameters_with(m_SavePeriod 0)
   set(levels 6)
   set(expectedLog "m_SavePeriod 0[.0]* is below 5[.0]* s; the game saves every 5[.0]* s")
   set(expectedIndex 6)
+elseif(CASE STREQUAL "FastRunner")
+  # 200 a second is over three units a frame: more than the finish volume is deep.
+  shipped_parameters_with(m_RunnerSpeed 200)
+  set(levels 10)
+  set(expectedLog "Quit after 10 levels")
+  set(expectedIndex 10)
 elseif(CASE STREQUAL "StopDuringRemoteFetch")
   file(WRITE "${WORK_DIR}/settings.json" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 50}}")
   set(prefix "${REMOTE_STUB}" silent --term-after 1 --)

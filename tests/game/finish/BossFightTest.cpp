@@ -6,6 +6,7 @@
 
 #include "../obstacles/LevelFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/boss/BossController_Division.h"
@@ -190,6 +191,43 @@ TEST(BossFinish, ASecondCrossingIsIgnoredAndAMissingBossCompletesTheLevel) {
             return line.find("no boss in the roster for finish type 3") != std::string::npos;
         });
         EXPECT_TRUE(named);
+    }
+}
+
+// A runner fast enough to step over the finish volume between two physics steps still starts the
+// fight; one that stops short does not, and one that ends inside it starts it once.
+TEST(BossFinish, AFastRunnerCannotStepOverTheFinish) {
+    struct Row {
+        const char* name;
+        float to;  // where the runner is one frame after standing at 0; the volume spans 9..11
+        bool fight;
+    };
+    for (const Row& row : {Row{"StepsOverIt", 20.0f, true}, Row{"StopsShortOfIt", 8.0f, false},
+                           Row{"EndsInsideIt", 10.0f, true}}) {
+        SCOPED_TRACE(row.name);
+        BossFight fight({Entry(FinishType::Finish_1)});
+        fight.Roster<BossController_Normal>(0);
+        Engine::SceneObject& runner = fight.Level().Runner().GetSceneObject();
+        auto& rigidBody = runner.AddComponent<Engine::RigidBody>();
+        rigidBody.m_IsKinematic = true;
+        rigidBody.m_UseGravity = false;
+        runner.AddComponent<InteractionController>();
+        Engine::SceneObject& bodyObject = fight.Level().World().Create("Body", &runner.GetTransform());
+        bodyObject.SetTag("Player");
+        auto& body = bodyObject.AddComponent<Engine::BoxCollider>();
+        body.m_IsTrigger = true;
+        body.m_Size = {1, 2, 1};
+        Engine::SceneObject& trigger = fight.Level().World().Create("FinishTrigger");
+        trigger.SetTag("Finish");
+        trigger.GetTransform().SetPosition({0, 0, 10});
+        auto& volume = trigger.AddComponent<Engine::BoxCollider>();
+        volume.m_IsTrigger = true;
+        volume.m_Size = {8, 4, 2};
+        fight.Level().World().Frames(2);
+        runner.GetTransform().SetPosition({0, 0, row.to});
+        fight.Level().World().Frames(3);
+        EXPECT_EQ(fight.Finish().m_isFinishInteraction, row.fight);
+        EXPECT_EQ(fight.Finish().m_EnemyTransformList.size(), row.fight ? 1u : 0u);
     }
 }
 
