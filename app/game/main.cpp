@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         return kBadInputExitCode;
     }
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
-    runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path());
+    runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path(), options.seed.value_or(0));
     if (options.autoplay)
         runtime.GetInput().AddSource(
             std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput()));

@@ -38,6 +38,7 @@ void Runtime::Frame(float realSeconds) {
     m_time.Advance(realSeconds);
     m_input.Poll(m_time.RealTime());
     LowMemory::Get().DeliverRequested();
+    m_sdk.Advance(m_time.UnscaledDelta());
     m_world.RunStartHooks();
     for (int steps = m_time.TakeFixedSteps(); steps > 0; --steps) {
         m_world.RunPhysicsStepHooks();

@@ -7,15 +7,17 @@
 #include "engine/sdk/JsonAttribution.h"
 #include "engine/sdk/JsonLinesFile.h"
 #include "engine/sdk/JsonPublisherAnalytics.h"
+#include "engine/sdk/LocalAdNetwork.h"
 #include "engine/sdk/RecordingEventSink.h"
 
 namespace Engine {
 
-SdkServices::SdkServices() : m_remoteConfig(std::make_unique<FileRemoteConfig>()) {
+SdkServices::SdkServices()
+    : m_remoteConfig(std::make_unique<FileRemoteConfig>()), m_ads(std::make_unique<LocalAdNetwork>(AdSettings{}, 0)) {
     SetEventSink(std::make_shared<RecordingEventSink>());
 }
 
-void SdkServices::Configure(const SdkSettings& settings, const std::filesystem::path& dataFolder) {
+void SdkServices::Configure(const SdkSettings& settings, const std::filesystem::path& dataFolder, std::uint64_t seed) {
     if (settings.remoteConfigUrl) {
         m_remoteConfig = std::make_unique<HttpRemoteConfig>(*settings.remoteConfigUrl, settings.remoteConfigTimeout);
         Log::Get().Info("Remote configuration from " + *settings.remoteConfigUrl);
@@ -25,6 +27,12 @@ void SdkServices::Configure(const SdkSettings& settings, const std::filesystem::
                                                   : std::string("No remote configuration: the shipped data is used"));
     }
     SetEventSink(std::make_shared<JsonLinesFile>(dataFolder / settings.analyticsFile));
+    SetAds(std::make_unique<LocalAdNetwork>(settings.ads, seed), settings.ads.appKey);
+}
+
+void SdkServices::SetAds(std::unique_ptr<AdNetwork> ads, std::string appKey) {
+    m_ads = std::move(ads);
+    m_adAppKey = std::move(appKey);
 }
 
 void SdkServices::SetEventSink(std::shared_ptr<EventSink> sink) {

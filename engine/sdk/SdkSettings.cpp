@@ -48,9 +48,11 @@ SdkSettings SdkSettings::FromJson(const nlohmann::json& sdk, const std::string& 
             settings.remoteConfigTimeout = std::chrono::milliseconds(static_cast<long long>(value.get<double>() * 1000.0));
         } else if (key == "analyticsFile") {
             settings.analyticsFile = ReadString(value, sourceName, key);
+        } else if (key == "ads") {
+            settings.ads = AdSettings::FromJson(value, sourceName);
         } else {
             Fail(sourceName, key, "unknown setting (expected remoteConfigFile, remoteConfigUrl, "
-                                  "remoteConfigTimeoutSeconds or analyticsFile)");
+                                  "remoteConfigTimeoutSeconds, analyticsFile or ads)");
         }
     }
     return settings;

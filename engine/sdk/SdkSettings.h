@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/sdk/AdSettings.h"
+
 namespace Engine {
 
 // Where the outside services are reached: read from the "sdk" object of the settings file and
@@ -22,8 +24,10 @@ struct SdkSettings {
     static constexpr double kMaxRemoteConfigTimeoutSeconds = 300.0;
     // The analytics and attribution reports, as JSON lines, in the data folder.
     std::string analyticsFile = "analytics.jsonl";
+    // The ad network: its application key and how the local network behaves.
+    AdSettings ads;
 
-    // Reads {"remoteConfigFile", "remoteConfigUrl", "remoteConfigTimeoutSeconds", "analyticsFile"};
+    // Reads {"remoteConfigFile", "remoteConfigUrl", "remoteConfigTimeoutSeconds", "analyticsFile", "ads"};
     // absent keys keep the defaults, a relative file path is taken from baseFolder. A wrong type
     // or an unknown key throws std::invalid_argument naming the source and the key.
     // Why the game cannot fetch from url (it speaks http:// and https:// only); empty when it can.
