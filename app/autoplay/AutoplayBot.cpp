@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/autoplay/ScreenButtons.h"
+#include "app/autoplay/UpgradeButtons.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Log.h"
@@ -29,6 +30,9 @@ constexpr float kEdgeMargin = 0.05f;
 constexpr double kSettleSeconds = 0.3;
 constexpr int kTapHoldFrames = 3;
 constexpr double kRetapSeconds = 3.0;
+// Between levels it buys the cheapest upgrade it can pay, at most this many on one screen, so
+// that it always plays on.
+constexpr int kMostUpgradeTaps = 3;
 // The boss fight: the finger holds this long, then lifts for a shorter while than the game's
 // shooting window lasts, so the weapons keep firing across the tap; a swipe sways this many
 // pixels either side at this pace.
@@ -123,12 +127,25 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
     if (!m_pressing.empty()) {
         if (--m_holdFrames > 0) return;
         Engine::Log::Get().Info("[Autoplay] tapped " + m_pressing);
-        m_lastTapped = m_pressingObject;
-        m_lastTapTime = realTime;
+        // An upgrade button stays on its screen by design: another tap on it is another purchase.
+        if (m_pressingUpgrade)
+            ++m_upgradeTaps;
+        else {
+            m_lastTapped = m_pressingObject;
+            m_lastTapTime = realTime;
+        }
         Lift(out);
         return;
     }
-    const auto button = ScreenButtons::Showing(m_world);
+    auto button = ScreenButtons::Showing(m_world);
+    m_pressingUpgrade = false;
+    if (!button || button->name != "NextButton")
+        m_upgradeTaps = 0;
+    else if (m_upgradeTaps < kMostUpgradeTaps)
+        if (auto upgrade = UpgradeButtons::Cheapest(m_world)) {
+            button = std::move(upgrade);
+            m_pressingUpgrade = true;
+        }
     if (!button || button->object != m_lastTapped) m_lastTapped = nullptr;
     if (!button) {
         m_seen = nullptr;

@@ -18,7 +18,8 @@ class World;
 namespace MudRunner::Autoplay {
 
 // Plays the game as a person would, with one finger and nothing else: it taps the screens'
-// buttons (tap to play, next level, restart) and, while the runner moves, drags sideways toward
+// buttons (tap to play, next level, restart; between levels first the cheapest upgrade it can
+// pay, a few at most) and, while the runner moves, drags sideways toward
 // where SteeringGoal says a player would go. It reads the scene to decide and only ever sends
 // finger events, as an input source beside the window's: what it does reaches the game the way a
 // touch does, through the steering and the user interface's pointer routing. In the boss fight
@@ -62,6 +63,9 @@ private:
     double m_seenSince = 0.0;
     const Engine::SceneObject* m_lastTapped = nullptr;
     double m_lastTapTime = 0.0;
+    // Upgrades bought on the screen showing now, and whether the button in hand is one.
+    int m_upgradeTaps = 0;
+    bool m_pressingUpgrade = false;
 };
 
 }  // namespace MudRunner::Autoplay

@@ -1,6 +1,7 @@
 #include "game/incremental/IncrementalManager.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/reflect/Registration.h"
@@ -47,33 +48,46 @@ void IncrementalManager::Init() {
         for (const auto& property : remote) saved.push_back(SavedLevel(property, 0));
 
     for (const auto& entry : saved) {
-        IncrementalProperty* property = nullptr;
-        for (auto& candidate : remote)
-            if (candidate.m_Id == entry.m_Id) {
-                property = &candidate;
-                break;
-            }
-        if (!property) continue;
-        // A table that shrank remotely below a saved level would make every read of the current
-        // value invalid: the player keeps the highest level the table still has.
-        const std::int32_t last = std::max<std::int32_t>(0, static_cast<std::int32_t>(property->m_Values.size()) - 1);
-        property->m_CurrentValueIndex = std::clamp(entry.m_LevelIndex, 0, last);
-        if (property->m_CurrentValueIndex != entry.m_LevelIndex)
-            Core::Logger::LogWarning(ObjectName(), "Saved level " + std::to_string(entry.m_LevelIndex) + " of " +
-                                                       entry.m_Id + " is outside its table; level " +
-                                                       std::to_string(property->m_CurrentValueIndex) + " is used");
+        auto property = std::ranges::find(remote, entry.m_Id, &IncrementalProperty::m_Id);
+        if (property != remote.end()) property->m_CurrentValueIndex = entry.m_LevelIndex;
+    }
+    // A table that shrank or emptied remotely, or a remote record carrying a level past its own
+    // table, would make every read of the current value invalid: each property keeps the highest
+    // level its table still has, and an empty table is left out of the game, told once here.
+    for (auto& property : remote) {
+        if (!property.HasLevels()) {
+            Core::Logger::LogWarning(ObjectName(), "The table of " + property.m_Id +
+                                                       " has no levels: its upgrade is left out");
+            property.m_CurrentValueIndex = 0;
+            continue;
+        }
+        const std::int32_t last = static_cast<std::int32_t>(property.m_Values.size()) - 1;
+        const std::int32_t reached = std::clamp(property.m_CurrentValueIndex, 0, last);
+        if (reached != property.m_CurrentValueIndex)
+            Core::Logger::LogWarning(ObjectName(), "Level index " + std::to_string(property.m_CurrentValueIndex) +
+                                                       " of " + property.m_Id + " is outside its table of " +
+                                                       std::to_string(last + 1) + " levels; level index " +
+                                                       std::to_string(reached) + " is used");
+        property.m_CurrentValueIndex = reached;
     }
 }
 
 IncrementalProperty* IncrementalManager::GetProperty(const std::string& _propertyId) {
-    for (auto& property : RemoteProperties())
-        if (property.m_Id == _propertyId) return &property;
-    LogPropertyNotFound(_propertyId);
+    auto& remote = RemoteProperties();
+    if (auto found = std::ranges::find(remote, _propertyId, &IncrementalProperty::m_Id); found != remote.end())
+        return &*found;
+    // Readers ask every frame; one line per missing id says it all.
+    if (m_reportedMissing.insert(_propertyId).second)
+        Core::Logger::LogError(ObjectName(), "Property Not Found (" + _propertyId + ")");
     return nullptr;
 }
 
-void IncrementalManager::LogPropertyNotFound(const std::string& _propertyId) const {
-    Core::Logger::LogError(ObjectName(), "Property Not Found (" + _propertyId + ")");
+std::optional<float> IncrementalManager::CurrentValue(const std::string& _propertyId) {
+    IncrementalManager* manager = Instance();
+    if (!manager) return std::nullopt;
+    const IncrementalProperty* property = manager->GetProperty(_propertyId);
+    if (!property || !property->HasLevels()) return std::nullopt;
+    return property->GetCurrentValue().m_Value;
 }
 
 void IncrementalManager::IncrementValue(const std::string& _propertyId, bool _isRewarded) {

@@ -3,6 +3,8 @@
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,11 @@ public:
 
     // Links the saved levels to the remote tables, once at game set-up.
     void Init();
-    // The first remote property with this id; null (and an error logged) when none has it.
+    // The first remote property with this id; null when none has it (an error logged once per id).
     IncrementalProperty* GetProperty(const std::string& _propertyId);
+    // The value of the property's reached level; nothing without a manager, without the property
+    // or when its table has no levels.
+    static std::optional<float> CurrentValue(const std::string& _propertyId);
     // A bought step, or with _isRewarded a free upgrade of m_FreeIncrementValue steps.
     void IncrementValue(const std::string& _propertyId, bool _isRewarded);
     // The same; a free upgrade takes _countIndex steps.
@@ -44,7 +49,8 @@ private:
     // The live remote list and the live saved list.
     std::vector<IncrementalProperty>& RemoteProperties() const;
     std::vector<Data::Local::IncrementalProperty>& SavedLevels() const;
-    void LogPropertyNotFound(const std::string& _propertyId) const;
+
+    std::set<std::string> m_reportedMissing;  // the ids "Property Not Found" was logged for
 };
 
 }  // namespace Tarnel::IncrementalIdle

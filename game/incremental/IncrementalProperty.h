@@ -23,6 +23,8 @@ public:
     std::int32_t m_CurrentValueIndex = 0;
     std::vector<IncrementalValue> m_Values;
 
+    // Whether the table has any level: an empty one (a broken remote record) has no value to read.
+    bool HasLevels() const { return !m_Values.empty(); }
     const IncrementalValue& GetValue(std::int32_t _index) const;
     const IncrementalValue& GetCurrentValue() const { return GetValue(m_CurrentValueIndex); }
     // The next level, or nothing at the maximum.

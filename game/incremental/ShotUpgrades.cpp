@@ -5,13 +5,7 @@
 namespace Tarnel::IncrementalIdle {
 
 ShotUpgrades ShotUpgrades::Current() {
-    ShotUpgrades upgrades;
-    auto* manager = IncrementalManager::Instance();
-    if (!manager) return upgrades;
-    if (const auto* damage = manager->GetProperty("Damage")) upgrades.m_Damage = damage->GetCurrentValue().m_Value;
-    if (const auto* fireRate = manager->GetProperty("FireRate"))
-        upgrades.m_FireRate = fireRate->GetCurrentValue().m_Value;
-    return upgrades;
+    return {IncrementalManager::CurrentValue("Damage"), IncrementalManager::CurrentValue("FireRate")};
 }
 
 }  // namespace Tarnel::IncrementalIdle

@@ -9,7 +9,8 @@ struct ShotUpgrades {
     std::optional<float> m_Damage;    // of the property "Damage"
     std::optional<float> m_FireRate;  // of the property "FireRate"
 
-    // Both empty without an incremental manager; one empty when its property is missing.
+    // Both empty without an incremental manager; one empty when its property is missing or has
+    // an empty table.
     static ShotUpgrades Current();
 };
 

@@ -93,10 +93,8 @@ void Runner::JumpBack() {
 }
 
 std::int32_t Runner::GetIncrementalLevel() const {
-    auto* incremental = IncrementalIdle::IncrementalManager::Instance();
-    if (!incremental) return 0;
-    const IncrementalIdle::IncrementalProperty* level = incremental->GetProperty("Level");
-    return level ? static_cast<std::int32_t>(level->GetCurrentValue().m_Value) : 0;
+    const auto level = IncrementalIdle::IncrementalManager::CurrentValue("Level");
+    return level ? static_cast<std::int32_t>(*level) : 0;
 }
 
 void Runner::MudEnter() {

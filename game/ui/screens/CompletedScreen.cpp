@@ -5,6 +5,7 @@
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/incremental/IncrementalManager.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/UiAnalytics.h"
 
@@ -30,8 +31,11 @@ void CompletedScreen::Show() {
 
     const auto* local = Data::LocalVariables::Instance();
     if (!playerData || !local || local->m_ProductionType != Data::ProductionType::SoftLaunch) return;
-    // The game has no multiplier meter to choose a reward on yet: the level's own coins are the choice.
-    m_RewardedCoin = playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value;
+    // The game has no multiplier meter to choose a reward on yet: the level's own coins are the
+    // choice, multiplied by the "Income" upgrade.
+    const float income = IncrementalIdle::IncrementalManager::CurrentValue("Income").value_or(1.0f);
+    m_RewardedCoin =
+        static_cast<std::int64_t>(static_cast<float>(playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value) * income);
     m_bank = CallAfter(kBankDelay, [this] { BankReward(); });
 }
 

@@ -12,4 +12,8 @@ void UiAnalytics::Tapped(const std::string& eventName) {
                                                                        std::nullopt);
 }
 
+void UiAnalytics::Report(const std::string& eventName, const Engine::ParameterSet& parameters) {
+    Engine::Runtime::Get().GetSdk().GetPublisherAnalytics().CustomEvent(eventName, LevelNumber::Current(), parameters);
+}
+
 }  // namespace Tarnel::UI

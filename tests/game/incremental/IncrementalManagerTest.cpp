@@ -82,7 +82,7 @@ TEST_F(IncrementalManagerTest, InitAppliesSavedLevelsAndSkipsUnknownIds) {
     EXPECT_EQ(Remote(0).m_CurrentValueIndex, 1);
     EXPECT_EQ(Remote(1).m_CurrentValueIndex, 1);
     EXPECT_EQ(Remote(2).m_CurrentValueIndex, 0) << "a level beyond the table is clamped to it";
-    EXPECT_TRUE(world.Logged("Saved level 7 of Level is outside its table"));
+    EXPECT_TRUE(world.Logged("Level index 7 of Level is outside its table of 1 levels; level index 0 is used"));
     EXPECT_EQ(SavedList().size(), 3u) << "Init writes nothing back";
 
     manager->IncrementValue("Damage", true);  // any upgrade rewrites the saved list

@@ -1,0 +1,52 @@
+#include "app/autoplay/UpgradeButtons.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/incremental/PropertyBtn.h"
+
+namespace MudRunner::Autoplay {
+
+std::optional<ScreenButtons::Button> UpgradeButtons::Cheapest(const Engine::World& world) {
+    std::optional<ScreenButtons::Button> cheapest;
+    std::int64_t lowest = 0;
+    for (const auto& object : world.Objects()) {
+        if (!object->ActiveInHierarchy() || object->IsDestroyPending()) continue;
+        const auto* upgrade = object->GetComponent<Tarnel::UI::PropertyBtn>();
+        if (!upgrade || !upgrade->m_ValidState || !upgrade->m_ValidState->ActiveSelf()) continue;
+        if (!upgrade->m_Btn || !upgrade->m_Btn->IsInteractable() || upgrade->m_CostTexts.empty() ||
+            !upgrade->m_CostTexts.front())
+            continue;
+        const auto price = ReadPrice(upgrade->m_CostTexts.front()->Text());
+        const auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (!price || !rect) continue;
+        const ScreenButtons::Button button{object->Name(), rect->LaidOutScreenRect(), object.get()};
+        if (button.rect.Size().x <= 0.0f || !ScreenButtons::OnTop(world, button)) continue;
+        if (!cheapest || *price < lowest) {
+            cheapest = button;
+            lowest = *price;
+        }
+    }
+    return cheapest;
+}
+
+std::optional<std::int64_t> UpgradeButtons::ReadPrice(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    double scale = 1.0;
+    switch (std::toupper(static_cast<unsigned char>(*end))) {
+        case 'K': scale = 1e3; break;
+        case 'M': scale = 1e6; break;
+        case 'B': scale = 1e9; break;
+        default: break;
+    }
+    return static_cast<std::int64_t>(std::llround(number * scale));
+}
+
+}  // namespace MudRunner::Autoplay
