@@ -11,7 +11,7 @@
 #   FolderInUse           another process holds the data folder: exit 2, nothing written
 #   NegativeLevelIndex    a saved index of -5 is played as the first level
 #   HighestLevelIndex     a saved index of 2147483647 is read and saved as the highest index
-#   HighestCoins          coins at the 64-bit maximum stay there when more are earned
+#   HighestCoins          coins at the 64-bit maximum stay at the top when more are earned
 #   SecondCorruption      a corrupted save beside one kept from before: both are kept
 #   SymlinkedSave         data.json is a link: the file it names is written and the link stays
 #   LeftoverTemporary     a temporary left by a save that was killed is removed
@@ -221,8 +221,10 @@ elseif(CASE STREQUAL "FolderInUse")
     message(FATAL_ERROR "the game wrote into a folder in use: ${written}")
   endif()
 elseif(CASE STREQUAL "HighestCoins")
+  # The bot spends a few hundred on upgrades between levels; a wrap would leave a negative or
+  # small balance.
   string(JSON coins GET "${save}" m_Currencies m_Coin m_Value)
-  if(NOT coins STREQUAL "9223372036854775807")
+  if(NOT coins MATCHES "^92233720368547[0-9][0-9][0-9][0-9][0-9]$")
     message(FATAL_ERROR "the coins wrapped round to ${coins}")
   endif()
 elseif(CASE STREQUAL "SecondCorruption")
