@@ -1,9 +1,11 @@
 #include "game/incremental/PropertyBtn.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/reflect/Registration.h"
 #include "engine/sdk/ParameterSet.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -51,7 +53,20 @@ void PropertyBtn::OnClick() {
         IncrementValue(false);
         return;
     }
-    // The rewarded offer: until ads are in the game, a click the player cannot pay does nothing.
+    auto* ads = Managers::AdsManager::Instance();
+    if (!ads) return;
+    // The ad answers frames later: the callbacks hold a handle, and skip and failure pass their
+    // own (empty-handed) answers, so that no earlier request's stored callbacks answer this one.
+    const Engine::Handle<PropertyBtn> self(*this);
+    const auto refresh = [self] {
+        if (PropertyBtn* button = self.Get()) button->UpdateState();
+    };
+    ads->ShowRewarded(
+        "upgrade_" + m_PropertyId, std::nullopt,
+        [self] {
+            if (PropertyBtn* button = self.Get()) button->IncrementValue(true);
+        },
+        refresh, refresh);
 }
 
 void PropertyBtn::IncrementValue(bool _isRewarded) {

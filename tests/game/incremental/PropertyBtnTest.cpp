@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include "engine/data/Instantiate.h"
+#include "engine/sdk/LocalAdNetwork.h"
 #include "engine/sdk/RecordingEventSink.h"
+#include "game/ads/AdsManager.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
+#include "game/flow/game/GameManager.h"
 #include "game/incremental/IncrementalManager.h"
 #include "game/incremental/PropertyBtn.h"
 #include "game/incremental/ShotUpgrades.h"
@@ -168,6 +171,57 @@ TEST_F(PropertyBtnTest, AClickBuysWhatThePlayerCanPayAndReportsIt) {
     EXPECT_EQ(Look(level), "max");
     level.m_Btn->Press();
     EXPECT_EQ(Reports("upgrade_Level").size(), 1u) << "a button at the top does not click";
+}
+
+// The ad offer of a button the player cannot pay, over the local ad network answering on the
+// next frame with the outcome of each row.
+TEST_F(PropertyBtnTest, TheAdOfferGrantsFreeLevelsOnlyForAWatchedAd) {
+    using Outcome = Engine::AdSettings::RewardedOutcome;
+    struct Case {
+        const char* rule;
+        Outcome outcome;
+        double fillRate;
+        std::int32_t reached;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"a watched ad grants m_FreeIncrementValue levels", Outcome::Finished, 1.0, 2,
+         {"rw_upgrade_Damage_tap", "rw_upgrade_Damage_impression", "rw_upgrade_Damage_success", "upgrade_Damage"}},
+        {"a skipped ad grants nothing", Outcome::Skipped, 1.0, 0,
+         {"rw_upgrade_Damage_tap", "rw_upgrade_Damage_impression", "rw_upgrade_Damage_skip"}},
+        {"a failed ad grants nothing", Outcome::Failed, 1.0, 0,
+         {"rw_upgrade_Damage_tap", "rw_upgrade_Damage_fail"}},
+        {"no ad to show grants nothing", Outcome::Finished, 0.0, 0, {"rw_upgrade_Damage_tap"}},
+    };
+    auto& game = world.Create("GameManager").AddComponent<Tarnel::Managers::GameManager>();
+    game.SetEnabled(false);  // only its state is wanted
+    game.m_State = Tarnel::Managers::GameManager::State::Completed;
+    PropertyBtn& button = Button("Damage");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Engine::AdSettings settings;
+        settings.latencySeconds = 0.0f;
+        settings.fillRate = c.fillRate;
+        settings.rewardedOutcome = c.outcome;
+        world.Runtime().GetSdk().SetAds(std::make_unique<Engine::LocalAdNetwork>(settings, 3), "test-key");
+        auto& ads = world.Create("AdsManager").AddComponent<Tarnel::Managers::AdsManager>();
+        Remote(0).m_CurrentValueIndex = 0;
+        Coins() = 49;
+        world.Frames(3);  // the network started and loaded
+        ASSERT_EQ(Look(button), "free");
+        events->Clear();
+        button.m_Btn->Press();
+        world.Frames(3);
+        EXPECT_EQ(Remote(0).m_CurrentValueIndex, c.reached);
+        EXPECT_EQ(Coins(), 49) << "an ad is no purchase";
+        std::vector<std::string> reports;
+        for (const auto& event : events->Events())
+            if (event.value("service", "") == "publisher") reports.push_back(event.value("type", ""));
+        EXPECT_EQ(reports, c.reports);
+        if (c.reached) EXPECT_EQ(Reports("upgrade_Damage").at(0)["parameters"]["incremental_level"], 3);
+        world.World().Destroy(ads.GetSceneObject());
+        world.Frames(1);
+    }
 }
 
 // A remote record whose tables shrank under the saved levels, lost all their levels, or lost a
