@@ -45,6 +45,19 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
     m_oneShots.emplace_back(StartPlayback(clip, 0.0, volumeScale, false));
 }
 
+void AudioSource::PlayClip(AudioClip& clip, float volume, float pitch, Handle<AudioMixer> output) {
+    m_Clip = clip;
+    m_Output = output;
+    m_Volume = volume;
+    m_Pitch = pitch;
+    m_Loop = false;
+    SetTime(0.0f);
+    if (m_clipPlayback) StopPlayback(*m_clipPlayback);
+    m_clipPlayback.reset();
+    m_startTime = pitch < 0.0f ? clip.m_Length : 0.0f;
+    Play();
+}
+
 void AudioSource::Stop() {
     if (m_clipPlayback) StopPlayback(*m_clipPlayback);
     for (const auto& oneShot : m_oneShots) StopPlayback(*oneShot);

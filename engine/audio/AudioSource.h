@@ -30,6 +30,9 @@ public:
     void Play();
     // Plays `clip` once beside whatever the source plays, at m_Volume x volumeScale.
     void PlayOneShot(AudioClip& clip, float volumeScale = 1.0f);
+    // Makes `clip` the source's clip and plays it once at `volume` and `pitch` through `output`;
+    // a negative pitch starts at the clip's end and plays towards its start.
+    void PlayClip(AudioClip& clip, float volume, float pitch, Handle<AudioMixer> output);
     // Stops m_Clip and every one-shot.
     void Stop();
     bool IsPlaying() const;

@@ -37,6 +37,7 @@ void Runtime::Frame() {
 void Runtime::Frame(float realSeconds) {
     m_time.Advance(realSeconds);
     m_input.Poll(m_time.RealTime());
+    m_haptics->Advance(m_time.UnscaledDelta());
     LowMemory::Get().DeliverRequested();
     m_sdk.Advance(m_time.UnscaledDelta());
     m_world.RunStartHooks();
@@ -57,6 +58,8 @@ void Runtime::HandServicesToWorld() {
     m_world.SetServices(WorldServices{.physics = &m_physics,
                                       .input = &m_input,
                                       .audio = m_audio.get(),
+                                      .haptics = m_haptics.get(),
+                                      .soundEvents = &m_soundEvents,
                                       .renderSettings = &m_renderSettings,
                                       .seeds = &m_seeds,
                                       .assets = &m_assets,
@@ -65,6 +68,11 @@ void Runtime::HandServicesToWorld() {
 
 void Runtime::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
     m_audio = std::move(backend);
+    HandServicesToWorld();
+}
+
+void Runtime::SetHaptics(std::unique_ptr<Haptics> haptics) {
+    m_haptics = std::move(haptics);
     HandServicesToWorld();
 }
 

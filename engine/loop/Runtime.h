@@ -9,8 +9,11 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundEvent.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
 #include "engine/notify/Notification.h"
 #include "engine/object/World.h"
@@ -63,6 +66,10 @@ public:
     RenderSettings& GetRenderSettings() { return m_renderSettings; }
     AudioBackend& GetAudio() { return *m_audio; }
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    // Headless runs record vibrations (RecordingHaptics); a window shakes game controllers.
+    Haptics& GetHaptics() { return *m_haptics; }
+    void SetHaptics(std::unique_ptr<Haptics> haptics);
+    SoundEventChannel& GetSoundEvents() { return m_soundEvents; }
 
     // One frame, lasting the fixed frame time, or the real time since the previous frame.
     void Frame();
@@ -82,6 +89,8 @@ private:
     SeedSequence m_seeds{m_options.seed};
     // Before the world: sources still hold voices while the world tears down.
     std::unique_ptr<AudioBackend> m_audio = std::make_unique<NullAudioBackend>();
+    std::unique_ptr<Haptics> m_haptics = std::make_unique<RecordingHaptics>();
+    SoundEventChannel m_soundEvents;
     TemplateLibrary m_templates{m_options.contentRoot / "templates"};
     AssetLibrary m_assets{m_options.contentRoot, m_templates};
     Time m_time;

@@ -30,6 +30,7 @@ public:
         }
     }
     void UnsubscribeAll() { m_listeners.clear(); }
+    bool Empty() const { return m_listeners.empty(); }
 
     void Raise(Args... args) const {
         if (m_listeners.empty()) return;

@@ -35,6 +35,8 @@ public:
     PhysicsWorld& GetPhysics() const { return Required(m_services.physics, "physics"); }
     Input& GetInput() const { return Required(m_services.input, "input"); }
     AudioBackend& GetAudio() const { return Required(m_services.audio, "audio"); }
+    Haptics& GetHaptics() const { return Required(m_services.haptics, "haptics"); }
+    Notification<const SoundEvent&>& GetSoundEvents() const { return Required(m_services.soundEvents, "sound events"); }
     RenderSettings& GetRenderSettings() const {
         return Required(m_services.renderSettings, "render settings");
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/haptics/RumbleHaptics.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -29,6 +30,7 @@ WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
     m_input = std::make_shared<WindowInputSource>(m_window);
     m_runtime.GetInput().AddSource(m_input);
     FollowWindowSize();
+    m_runtime.SetHaptics(std::make_unique<RumbleHaptics>());
     if (m_options.audio) {
         try {
             m_runtime.SetAudioBackend(std::make_unique<MixerAudioBackend>(m_options.contentRoot / "sounds"));
@@ -41,6 +43,7 @@ WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
 WindowFrontEnd::~WindowFrontEnd() {
     m_runtime.GetInput().RemoveSource(*m_input);
     m_runtime.SetAudioBackend(std::make_unique<NullAudioBackend>());
+    m_runtime.SetHaptics(std::make_unique<RecordingHaptics>());
     // The GL objects go while the window's context is still current.
     m_runtime.SetRenderBackend(std::make_unique<NullRenderBackend>());
 }
