@@ -54,6 +54,8 @@ public:
     void SelectCamera(Engine::Handle<Engine::VirtualCamera> cam, float transitionDuration, float delay);
     // Sets the mixer's master volume, in decibels.
     void SetMusic(float _volume);
+    // The music volume of the saved sound switch (the remote on and off levels).
+    void ApplySoundSwitch();
     // The skin's material in table _version (0 or 1); null for another version or a missing skin.
     Engine::Material* GetSkin(int _version, Data::WeaponSkin _skin) const;
     // Numbers the remote boss entries from 1.
@@ -74,7 +76,6 @@ private:
     void SetupFog();
     // Every sound of the game goes through the mixer: the saved sound switch sets its master
     // volume to the remote "on" or "off" level as each level loads, music included.
-    void ApplySoundSwitch();
 
     std::vector<Skin> m_Skins_V1;
     std::vector<Skin> m_Skins_V2;
