@@ -1,6 +1,7 @@
 // The operations of the fixed field kinds, compiled once for every field of every type.
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -41,9 +42,14 @@ void CopyAs(const FieldOps&, const void* from, void* to, const ObjectRemap*) {
 std::string InspectByWriting(const FieldOps& ops, const void* field) { return ops.write(ops, field).dump(); }
 std::string DescribeByName(const FieldOps& ops) { return ops.name; }
 
+// A double beyond a float's range would turn into an infinity, written back as null.
+constexpr const char* kWithinFloatRange = "a number within a float's range (at most 3.4e38 either way)";
+
 float ReadFloat(const Json& json, FieldReader& context) {
     if (!json.is_number()) Expected(context, "a number", json);
-    return static_cast<float>(json.get<double>());
+    const double value = json.get<double>();
+    if (std::abs(value) > std::numeric_limits<float>::max()) Expected(context, kWithinFloatRange, json);
+    return static_cast<float>(value);
 }
 
 // Colours, vectors and quaternions: an object with one number per named component.
@@ -119,8 +125,12 @@ void ReadBool(const FieldOps&, void* field, const Json& json, FieldReader& conte
 
 template <class T>
 void ReadFloating(const FieldOps&, void* field, const Json& json, FieldReader& context) {
-    if (!json.is_number()) Expected(context, "a number", json);
-    As<T>(field) = static_cast<T>(json.get<double>());
+    if constexpr (std::is_same_v<T, float>) {
+        As<T>(field) = ReadFloat(json, context);
+    } else {
+        if (!json.is_number()) Expected(context, "a number", json);
+        As<T>(field) = static_cast<T>(json.get<double>());
+    }
 }
 ordered_json WriteFloat(const FieldOps&, const void* field) { return ShortestDouble(As<float>(field)); }
 

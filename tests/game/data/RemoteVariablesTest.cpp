@@ -95,6 +95,8 @@ TEST_F(RemoteVariablesTest, AMalformedRemoteRecordIsLoggedAndKeepsTheAssetsValue
         {"Parameters", R"({"m_RunnerSpeed":)"},
         {"LevelOrder", R"({"m_LevelList":"Level_1"})"},
         {"BossData", R"({"m_Datas":[{"m_FinishType":"bonus"}]})"},
+        // A double beyond a float's range would read as an infinity and be written back as null.
+        {"DirtyWeapon", R"({"m_Datas":[{"m_Id":"DirtyWeapon_Pistol","m_CleanedPercentThreshold":1e39}]})"},
     };
     for (const auto& c : cases) remoteConfig->SetValue(std::string(c.stem) + suffix, c.text);
     remoteConfig->SetValue("Popup" + suffix, R"({"m_PopUpData":[{"m_PopupName":"Level"}]})");
@@ -107,6 +109,7 @@ TEST_F(RemoteVariablesTest, AMalformedRemoteRecordIsLoggedAndKeepsTheAssetsValue
     EXPECT_EQ(remote.m_Parameters.m_RunnerSpeed, 11.0f);
     EXPECT_EQ(remote.m_LevelOrderData.m_LevelList.size(), 3u);
     EXPECT_EQ(remote.m_BossData.m_Datas.at(0).m_FinishType, FinishType::Finish_Bonus);
+    EXPECT_EQ(remote.GetOutPut("DirtyWeapon").find("null"), std::string::npos) << remote.GetOutPut("DirtyWeapon");
     // The good records still arrive and the boot goes on.
     EXPECT_EQ(remote.m_PopupData.m_PopUpData.at(0).m_PopupName, "Level");
     EXPECT_TRUE(remote.m_IsReady);
