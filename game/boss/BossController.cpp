@@ -87,6 +87,7 @@ void BossController::SetMaxHealth(std::int32_t _health) {
 void BossController::Damage(std::int32_t _damage) {
     if (m_isBossDead) return;
     m_BossHealth -= _damage;
+    if (m_HitFlash) m_HitFlash->Play();
     if (UI::BossUIController* ui = UI::BossUIController::Current()) ui->SetCurrentHealth(static_cast<float>(m_BossHealth));
     if (m_BossHealth > 0) return;
     m_isBossDead = true;

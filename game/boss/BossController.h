@@ -14,6 +14,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflect/FieldNote.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "game/weapons/IDamagable.h"
@@ -42,6 +43,8 @@ public:
     bool m_isBossStoped = false;  // the walk's clock is paused
     Engine::Handle<Engine::FeedbackSequence> m_BossSpawned;
     Engine::Handle<Engine::FeedbackSequence> m_BossDiedFeedback;
+    Engine::Handle<Engine::FeedbackSequence> m_HitFlash;
+    ENGINE_NOTE(BossController, m_HitFlash, "played at every hit that lands: the body flashes", "")
     glm::vec3 _TempPosition{0.0f};
     glm::vec3 m_oldPos{0.0f};
     glm::vec3 m_newPos{0.0f};
@@ -67,7 +70,7 @@ public:
     BOOST_DESCRIBE_CLASS(BossController, (Engine::Component),
                          (m_BossSpeed, m_BossMaxHealth, m_BossHealth, m_PosCurveX, m_AimPoint, m_BossWalktoPoint,
                           m_BossAnimator, m_Renderers, m_Colliders, m_isBossDead, m_isBossStoped, m_BossSpawned,
-                          m_BossDiedFeedback, _TempPosition, m_oldPos, m_newPos),
+                          m_BossDiedFeedback, m_HitFlash, _TempPosition, m_oldPos, m_newPos),
                          (), ())
 
 protected:

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/feedback/ColorFlashFeedback.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/feedback/ParticlesFeedback.h"
 #include "engine/feedback/PositionFeedback.h"
 #include "engine/feedback/ScaleFeedback.h"
 #include "engine/feedback/SetActiveFeedback.h"
 #include "engine/feedback/SoundFeedback.h"
+#include "engine/render/Renderer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -224,6 +226,41 @@ TEST_F(FeedbackSequenceTest, APunchSwellsAndSettlesBackEvenWhenRestarted) {
     EXPECT_NEAR(target.GetTransform().LocalScale().x, 2.0f, 1e-4f) << "swells around the rest scale";
     world.Frames(5);
     EXPECT_FLOAT_EQ(target.GetTransform().LocalScale().x, 1.0f);
+}
+
+// A hit flash jumps every renderer under the target to its colour and fades back to each one's
+// own (the material's, or a property block's); replayed mid-flash it starts again from full, and
+// at its end each renderer's block is exactly what it was.
+TEST_F(FeedbackSequenceTest, AFlashFadesBackToEachRenderersOwnColourAndLeavesTheBlocksAsTheyWere) {
+    Material wood{"Wood"};
+    wood.SetMainColor({0.6f, 0.4f, 0.2f, 1.0f});
+    Renderer& plain = world.Create("plain", &target.GetTransform()).AddComponent<Renderer>();
+    plain.SetSharedMaterial(&wood);
+    Renderer& tinted = world.Create("tinted", &target.GetTransform()).AddComponent<Renderer>();
+    tinted.SetSharedMaterial(&wood);
+    MaterialPropertyBlock tint;
+    tint.SetColor(Material::kMainColor, {0.0f, 0.0f, 1.0f, 1.0f});
+    tint.SetFloat("_Glow", 2.0f);
+    tinted.SetPropertyBlock(tint);
+    ColorFlashFeedback& flash = AddStep<ColorFlashFeedback>(0.2f);
+    flash.m_Color = {1.0f, 0.0f, 0.0f, 1.0f};
+    const auto shown = [](const Renderer& renderer) { return renderer.ShownProperties(0).GetColor(Material::kMainColor); };
+
+    sequence.Play();
+    EXPECT_FLOAT_EQ(shown(plain).r, 1.0f);
+    EXPECT_FLOAT_EQ(shown(tinted).b, 0.0f);
+    world.Frames(5);  // halfway back
+    EXPECT_NEAR(shown(plain).g, 0.2f, 1e-4f);
+    EXPECT_NEAR(shown(tinted).b, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(tinted.ShownProperties(0).GetFloat("_Glow"), 2.0f);
+
+    sequence.Play();
+    EXPECT_FLOAT_EQ(shown(plain).g, 0.0f) << "full again";
+    world.Frames(10);
+    EXPECT_FALSE(plain.HasPropertyBlock());
+    EXPECT_FLOAT_EQ(shown(plain).g, 0.4f);
+    EXPECT_FLOAT_EQ(shown(tinted).b, 1.0f) << "fades back to the colour before the first flash";
+    EXPECT_FLOAT_EQ(tinted.ShownProperties(0).GetFloat("_Glow"), 2.0f);
 }
 
 TEST_F(FeedbackSequenceTest, ADestroyedTargetEndsARunningStepQuietly) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <vector>
+
+#include "engine/feedback/TimedFeedback.h"
+#include "engine/math/Color.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace Engine {
+
+class Renderer;
+
+// Flashes every renderer under the target in m_Color: the main colour jumps to it and fades back
+// to each renderer's own over m_Duration, through the renderers' property blocks, so shared
+// materials stay untouched. A play during a flash starts it again from full; at its end, or on
+// reset, every block is what it was before.
+class ColorFlashFeedback : public TimedFeedback {
+public:
+    Color m_Color{1, 1, 1, 1};
+
+    ColorFlashFeedback() { m_Duration = 0.12f; m_Ease = Ease::Linear; }
+
+    BOOST_DESCRIBE_CLASS(ColorFlashFeedback, (TimedFeedback), (m_Color), (), ())
+
+protected:
+    void OnReset() override;
+    void Begin(Transform& target) override;
+    void Apply(Transform& target, float progress) override;
+
+private:
+    struct Flashed {
+        Handle<Renderer> renderer;
+        MaterialPropertyBlock before;  // the block the flash found
+        Color own;                     // the colour it fades back to
+    };
+    void Restore();
+
+    std::vector<Flashed> m_flashed;  // non-empty while a flash shows
+};
+
+}  // namespace Engine
