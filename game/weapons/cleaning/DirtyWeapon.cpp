@@ -2,6 +2,7 @@
 
 #include "engine/loop/Runtime.h"
 #include "engine/reflect/Registration.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -41,7 +42,18 @@ void DirtyWeapon::OnEnabled() {
     EventManager::Listen(m_subscriptions, Names::kSkinBtnIncrease, *this, &DirtyWeapon::OnSkinBtnIncrease);
 }
 
-void DirtyWeapon::OnStart() { ApplySkin(); }
+void DirtyWeapon::OnStart() {
+    if (m_WashFill) m_washColor = m_WashFill->m_Color;
+    ShowWashProgress(0.0f);
+    ApplySkin();
+}
+
+void DirtyWeapon::ShowWashProgress(float percent) {
+    if (!m_WashFill) return;
+    const float threshold = m_CleanedPercentThreshold > 0.0f ? m_CleanedPercentThreshold : 100.0f;
+    m_WashFill->SetFillAmount(percent / threshold);
+    m_WashFill->m_Color = IsClearelable() ? m_washColor : m_ColorNegative;
+}
 
 void DirtyWeapon::ApplySkin() {
     const auto* skins = Tarnel::Game::Controller::SkinController::Instance();
@@ -99,6 +111,7 @@ void DirtyWeapon::OnFrame() {
     if (Now() - m_LastCheckCleaningTime > m_CleaningCheckDelay) {
         m_LastCheckCleaningTime = Now();
         const float percent = m_ChannelCounter->Percentage();
+        if (!m_isFullCleared) ShowWashProgress(percent);
         m_isCleaning = percent != m_LastPercent;
         if (m_isCleaning) {
             m_LastPercent = percent;
@@ -111,6 +124,8 @@ void DirtyWeapon::OnFrame() {
 
 void DirtyWeapon::FullClear() {
     m_isFullCleared = true;
+    if (m_WashFill)
+        if (auto* bar = m_WashFill->GetSceneObject().GetComponentInParent<Engine::Canvas>()) bar->GetSceneObject().SetActive(false);
     const float wait = m_FullClearedFeedbacks ? m_FullClearedFeedbacks->TotalDuration() : 0.0f;
     Engine::Handle<DirtyWeapon> self(this);
     Tarnel::Core::Utilities::DelayedCall(wait, [self] {

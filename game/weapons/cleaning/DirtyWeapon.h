@@ -13,7 +13,9 @@
 #include "engine/object/SceneObject.h"
 #include "engine/paint/CoverageCounter.h"
 #include "engine/render/Material.h"
+#include "engine/reflect/FieldNote.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/flow/events/EventParams.h"
 #include "game/weapons/WeaponData.h"
@@ -35,6 +37,9 @@ public:
     Engine::Handle<Engine::SceneObject> m_Mesh;           // flies to the runner when cleaned
     Engine::Handle<Engine::CoverageCounter> m_ChannelCounter;
     Engine::Handle<Engine::TextLabel> m_LevelText;
+    Engine::Handle<Engine::Image> m_WashFill;
+    ENGINE_NOTE(DirtyWeapon, m_WashFill,
+                "filled with the washed share of the threshold; red while the jet is too weak; hidden once washed", "")
     Engine::Handle<Tarnel::Game::WeaponData> m_WeaponData;
     std::vector<Engine::Handle<Engine::Renderer>> m_Renderers;  // slot 1 holds the skin material
     Engine::Handle<Engine::FeedbackSequence> m_SuccessCleaningFeedbacks;
@@ -61,13 +66,16 @@ public:
     BOOST_DESCRIBE_CLASS(DirtyWeapon, (Engine::Component),
                          (m_Id, m_StartRotation, m_Level, m_CleanedPercentThreshold, m_CleaningCheckDelay,
                           m_ColorCleared, m_ColorNegative, m_ResizeMultiplier, m_MeshContainer, m_Mesh,
-                          m_ChannelCounter, m_LevelText, m_WeaponData, m_Renderers, m_SuccessCleaningFeedbacks,
+                          m_ChannelCounter, m_LevelText, m_WashFill, m_WeaponData, m_Renderers, m_SuccessCleaningFeedbacks,
                           m_FailCleaningFeedbacks, m_FullClearedFeedbacks, m_isCleaning, m_isFullCleared,
                           m_LastCheckCleaningTime, m_LastCheckClearelableActionTime, m_LastPercent),
                          (), ())
 
 private:
     void ApplySkin();
+    void ShowWashProgress(float percent);
     void OnLevelSetupEnd(const Tarnel::Managers::EventParams*);
     void OnSkinBtnIncrease(const Tarnel::Managers::EventParams*);
+
+    Engine::Color m_washColor{1, 1, 1, 1};  // the fill's colour as content sets it
 };

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "../../obstacles/LevelFixture.h"
+#include "engine/paint/CoverageCounter.h"
 #include "engine/paint/PaintableSurface.h"
 #include "engine/render/Renderer.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -16,6 +20,8 @@
 #include "support/SceneSteps.h"
 #include "support/TempContent.h"
 #include "support/TestWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -82,6 +88,51 @@ TEST(MudController, RustyPatchesTakePaintOnlyWhenCleaningIsOnAndLookCleanWhenThe
         auto* other = Named(world, "Rusty Rock");
         EXPECT_TRUE(other->GetComponent<Engine::PaintableSurface>()->Enabled());
         EXPECT_EQ(other->GetComponent<Engine::Renderer>()->SharedMaterial()->Name(), "Rust");
+    }
+}
+
+// The wash bar over a dirty weapon fills with the washed share of its threshold, turns red while
+// the jet is too weak for the weapon's level, and goes once the weapon is washed.
+TEST(DirtyWeapon, TheWashBarShowsTheWashedShareOfTheThreshold) {
+    struct Row {
+        const char* name;
+        std::int32_t level;   // the weapon's; the fixture's jet is at level 1
+        float washedX;        // the paint covers the plane from -0.5 to this x
+        float fill;           // washed share / 80 %, while the bar shows
+        bool red, shown;
+    };
+    for (const Row& row : {Row{"Untouched", 1, -0.5f, 0.0f, false, true}, Row{"HalfWashed", 1, 0.0f, 0.625f, false, true},
+                           Row{"TooStrongForTheJet", 150, 0.0f, 0.625f, true, true},
+                           Row{"Washed", 1, 0.5f, 0.0f, false, false}}) {
+        SCOPED_TRACE(row.name);
+        Testing::LevelFixture level;
+        Engine::SceneObject& object = level.World().Create("Dirty");
+        auto& surface = level.World().Create("Mesh", &object.GetTransform()).AddComponent<Engine::PaintableSurface>();
+        surface.m_Resolution = 8;
+        auto& counter = object.AddComponent<Engine::CoverageCounter>();
+        Engine::SceneObject& bar = level.World().Create("WashBar", &object.GetTransform());
+        bar.AddComponent<Engine::Canvas>().m_RenderMode = Engine::Canvas::RenderMode::WorldSpace;
+        auto& fill = level.World().Create("Fill", &bar.GetTransform()).AddComponent<Engine::Image>();
+        fill.m_Type = Engine::Image::Type::Filled;
+        fill.m_Color = {0, 0, 1, 1};
+        auto& weapon = object.AddComponent<DirtyWeapon>();
+        weapon.m_Level = row.level;
+        weapon.m_CleanedPercentThreshold = 80.0f;
+        weapon.m_ChannelCounter = &counter;
+        weapon.m_WashFill = &fill;
+        level.World().Frames(2);
+        EXPECT_FLOAT_EQ(fill.FillAmount(), 0.0f);
+
+        if (row.washedX > -0.5f) {
+            // A box of paint over the plane's cells left of washedX.
+            const float width = row.washedX + 0.5f;
+            surface.Paint(glm::scale(glm::translate(glm::mat4(1.0f), {-0.5f + width / 2, 0, 0}), {width / 2, 1, 1}), 1.0f);
+        }
+        level.World().Frames(20);
+        EXPECT_EQ(bar.ActiveSelf(), row.shown);
+        if (!row.shown) continue;
+        EXPECT_NEAR(fill.FillAmount(), row.fill, 0.07f);
+        EXPECT_EQ(fill.m_Color.r == 1.0f && fill.m_Color.b == 0.0f, row.red);
     }
 }
 
