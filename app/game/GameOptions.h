@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -23,6 +24,7 @@ struct GameOptions {
     std::optional<std::string> settingsFile;      // replaces the settings file shipped with the content
     std::optional<std::string> remoteConfigFile;  // overrides the settings' remote configuration source
     std::optional<std::string> remoteConfigUrl;
+    std::vector<std::string> debugOptions;  // "Category/Name=value" or "Category/Action", applied at boot
 
     // Headless runs and screenshots step a fixed frame time unless told otherwise, so a run
     // repeats to the frame (and the picture to the pixel) and finishes as fast as the machine allows.

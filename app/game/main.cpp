@@ -23,6 +23,8 @@
 #include "engine/window/WindowedRun.h"
 #include "game/core/singleton/AssetFolder.h"
 #include "game/data/local/PlayerData.h"
+#include "game/debug/DebugOptions.h"
+#include "game/flow/events/EventManager.h"
 #include "game/flow/game/GameManager.h"
 
 namespace {
@@ -138,6 +140,10 @@ int main(int argc, char** argv) {
                    "HTTP endpoint of the remote configuration, overriding the settings' source.")
         ->check(CLI::Validator(Engine::SdkSettings::UrlProblem, "URL"))
         ->excludes(remoteFile);
+    app.add_option("--debug-option", options.debugOptions,
+                   "Set a debug option once the game has booted, as a tester would in the debug panel: "
+                   "\"Category/Name=VALUE\" (e.g. \"Game Settings/Coin Amount=50000\") or run an action "
+                   "(\"Game Settings/Load Level\"); repeatable, applied in order.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -174,6 +180,13 @@ int main(int argc, char** argv) {
     }
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
     runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path(), options.seed.value_or(0));
+    Tarnel::Debug::DebugOptions::Current().Register(runtime.GetDebugOptions());
+    for (const std::string& assignment : options.debugOptions)
+        if (const std::string problem = runtime.GetDebugOptions().Check(assignment); !problem.empty()) {
+            Engine::Log::Get().Error("--debug-option: " + problem);
+            return kBadInputExitCode;
+        }
+    runtime.GetDebugOptions().Queue(options.debugOptions);
     if (options.autoplay)
         runtime.GetInput().AddSource(
             std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput()));
@@ -182,7 +195,8 @@ int main(int argc, char** argv) {
     Tarnel::Core::Utilities::AssetFolder::LoadAll();
     const auto boot = runtime.GetScenes().Load(kBootScene);
     MudRunner::LevelRunLimit limit(options.levels);
-    bool listening = false;
+    // The level ends are heard on the boot scene's event bus, which a debug jump to a level replaces.
+    Engine::Handle<Tarnel::Managers::EventManager> listeningTo;
     // The level loop stops on a level scene it cannot play, after logging which and why.
     const auto levelLoopStopped = [&] {
         const auto* game = boot->IsDone() ? Tarnel::Managers::GameManager::Instance() : nullptr;
@@ -190,9 +204,10 @@ int main(int argc, char** argv) {
     };
     const auto keepRunning = [&] {
         if (boot->Failed()) return false;
-        if (!listening && boot->IsDone()) {
+        auto* events = boot->IsDone() ? Tarnel::Managers::EventManager::Instance() : nullptr;
+        if (events && listeningTo.Get() != events) {
             limit.Listen();
-            listening = true;
+            listeningTo = *events;
         }
         return !Engine::StopRequest::Requested() && !limit.Reached() && !levelLoopStopped();
     };

@@ -59,6 +59,7 @@ void Runtime::HandServicesToWorld() {
                                       .input = &m_input,
                                       .audio = m_audio.get(),
                                       .haptics = m_haptics.get(),
+                                      .debug = &m_debug,
                                       .soundEvents = &m_soundEvents,
                                       .renderSettings = &m_renderSettings,
                                       .seeds = &m_seeds,

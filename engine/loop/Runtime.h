@@ -12,6 +12,7 @@
 #include "engine/audio/SoundEvent.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/debug/DebugRegistry.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
@@ -70,6 +71,7 @@ public:
     Haptics& GetHaptics() { return *m_haptics; }
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     SoundEventChannel& GetSoundEvents() { return m_soundEvents; }
+    DebugRegistry& GetDebugOptions() { return m_debug; }
 
     // One frame, lasting the fixed frame time, or the real time since the previous frame.
     void Frame();
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<AudioBackend> m_audio = std::make_unique<NullAudioBackend>();
     std::unique_ptr<Haptics> m_haptics = std::make_unique<RecordingHaptics>();
     SoundEventChannel m_soundEvents;
+    DebugRegistry m_debug;
     TemplateLibrary m_templates{m_options.contentRoot / "templates"};
     AssetLibrary m_assets{m_options.contentRoot, m_templates};
     Time m_time;

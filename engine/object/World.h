@@ -36,6 +36,7 @@ public:
     Input& GetInput() const { return Required(m_services.input, "input"); }
     AudioBackend& GetAudio() const { return Required(m_services.audio, "audio"); }
     Haptics& GetHaptics() const { return Required(m_services.haptics, "haptics"); }
+    DebugRegistry& GetDebugOptions() const { return Required(m_services.debug, "debug options"); }
     Notification<const SoundEvent&>& GetSoundEvents() const { return Required(m_services.soundEvents, "sound events"); }
     RenderSettings& GetRenderSettings() const {
         return Required(m_services.renderSettings, "render settings");

@@ -4,6 +4,7 @@ namespace Engine {
 
 class AssetLibrary;
 class AudioBackend;
+class DebugRegistry;
 class Haptics;
 class Input;
 class PhysicsWorld;
@@ -22,6 +23,7 @@ struct WorldServices {
     Input* input = nullptr;
     AudioBackend* audio = nullptr;
     Haptics* haptics = nullptr;
+    DebugRegistry* debug = nullptr;
     // Clips to play once, for the run's sound-event player.
     Notification<const SoundEvent&>* soundEvents = nullptr;
     RenderSettings* renderSettings = nullptr;

@@ -15,6 +15,7 @@
 #include "game/flow/events/EventNames.h"
 #include "game/flow/levelloop/StateLookup.h"
 #include "game/flow/levelloop/StateNames.h"
+#include "game/flow/performance/PerformanceManager.h"
 #include "game/incremental/IncrementalManager.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Managers::GameManager)
@@ -103,6 +104,7 @@ Engine::Routine GameManager::Initialization() {
     for (const char* name : {LevelLoop::StateNames::kWaitTapToPlay, LevelLoop::StateNames::kFinish})
         if (Core::LevelLoop::State* state = LevelLoop::FindState(name)) state->Reset();
     co_await LoadRemote();
+    if (PerformanceManager* performance = PerformanceManager::Instance()) performance->Setup();
     RegisterLevels();
     co_await Engine::NextFrame{};
     co_await DoLoadUI();
