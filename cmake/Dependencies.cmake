@@ -20,6 +20,9 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Dear ImGui draws the testers' debug panel in the window, with its SDL and OpenGL 3 backends
+# (both in Debian's static library).
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 # stb_truetype and stb_image_write are single headers with their code behind a macro.
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)

@@ -49,6 +49,10 @@ public:
     // display's when the driver does not wait for it.
     void Present();
 
+    // For libraries that draw into the window (the debug panel).
+    SDL_Window* NativeWindow() const { return m_window; }
+    void* GlContext() const { return m_context; }
+
     // Window events (close, resize); the input source hands them over while it polls.
     void HandleEvent(const SDL_Event& event);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/debug/DebugPanel.h"
 #include "engine/haptics/RumbleHaptics.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
@@ -28,6 +29,8 @@ WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
     m_backend = backend.get();
     m_runtime.SetRenderBackend(std::move(backend));
     m_input = std::make_shared<WindowInputSource>(m_window);
+    m_debugPanel = std::make_unique<DebugPanel>(m_window.NativeWindow(), m_window.GlContext(), m_runtime.GetDebugOptions());
+    m_input->SetEventTaker([panel = m_debugPanel.get()](const SDL_Event& event) { return panel->HandleEvent(event); });
     m_runtime.GetInput().AddSource(m_input);
     FollowWindowSize();
     m_runtime.SetHaptics(std::make_unique<RumbleHaptics>());
@@ -42,6 +45,8 @@ WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
 
 WindowFrontEnd::~WindowFrontEnd() {
     m_runtime.GetInput().RemoveSource(*m_input);
+    m_input->SetEventTaker({});
+    m_debugPanel.reset();
     m_runtime.SetAudioBackend(std::make_unique<NullAudioBackend>());
     m_runtime.SetHaptics(std::make_unique<RecordingHaptics>());
     // The GL objects go while the window's context is still current.
@@ -61,6 +66,7 @@ bool WindowFrontEnd::Frame() {
     FollowWindowSize();
     m_runtime.Frame();
     m_backend->PresentTo(m_window.DrawableSize());
+    m_debugPanel->Draw();
     m_window.Present();
     return !m_window.CloseRequested();
 }

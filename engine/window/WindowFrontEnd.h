@@ -13,6 +13,7 @@ namespace Engine {
 class Runtime;
 class GlRenderBackend;
 class WindowInputSource;
+class DebugPanel;
 
 struct FrontEndOptions {
     WindowOptions window;
@@ -61,6 +62,7 @@ private:
     Window m_window;
     GlRenderBackend* m_backend = nullptr;  // owned by the runtime while the front end lives
     std::shared_ptr<WindowInputSource> m_input;
+    std::unique_ptr<DebugPanel> m_debugPanel;  // drawn over each frame while open
     int m_framesRun = 0;
     double m_frameSeconds = 0.0;
     double m_slowestFrame = 0.0;

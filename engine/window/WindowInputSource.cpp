@@ -11,6 +11,7 @@ void WindowInputSource::Collect(double, std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         m_window->HandleEvent(event);
+        if (m_taker && m_taker(event)) continue;
         if (auto input = m_translator.Translate(event, mapping)) out.push_back(*input);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -19,11 +20,14 @@ public:
     // The size of the frame the game draws, which finger positions are given in.
     void SetFrameSize(glm::ivec2 frame) { m_frame = frame; }
     void Collect(double realTime, std::vector<InputEvent>& out) override;
+    // Sees each event first; an event it takes (returns true for) is not the game's input.
+    void SetEventTaker(std::function<bool(const SDL_Event&)> taker) { m_taker = std::move(taker); }
 
 private:
     Window* m_window;
     glm::ivec2 m_frame{1};
     WindowEventTranslator m_translator;
+    std::function<bool(const SDL_Event&)> m_taker;
 };
 
 }  // namespace Engine
