@@ -12,6 +12,7 @@
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/incremental/IncomeMoney.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/LevelNumber.h"
 
@@ -61,29 +62,52 @@ void GameScreen::OnShowEvent(const Managers::EventParams*) {
 void GameScreen::OnHideEvent(const Managers::EventParams*) {
     if (Engine::SceneObject* container = m_MoneyIncomeContainer.Get()) {
         const std::vector<Engine::Transform*> labels = container->GetTransform().Children();
-        for (Engine::Transform* label : labels) container->GetWorld().Destroy(label->Owner());
+        for (Engine::Transform* label : labels) {
+            // A label cut short still pays what it carries.
+            if (auto* income = label->Owner().GetComponent<Game::IncomeMoney>()) income->Credit();
+            container->GetWorld().Destroy(label->Owner());
+        }
     }
     Hide();
 }
 
+bool GameScreen::FlyIncomeLabel(std::int32_t income, const glm::vec3& from) {
+    Engine::SceneObject* container = m_MoneyIncomeContainer.Get();
+    const Engine::SceneObject* point = m_CurrencyBarPoint.Get();
+    // Under a hidden display a label would never fly, and never pay.
+    if (!m_RefMoneyIncome.IsSet() || !container || !point || !container->ActiveInHierarchy()) return false;
+    Engine::SceneObject* label = Engine::Instantiate(GetWorld(), m_RefMoneyIncome, &container->GetTransform());
+    auto* flight = label ? label->GetComponent<Game::IncomeMoney>() : nullptr;
+    if (!flight) {
+        if (label) GetWorld().Destroy(*label);
+        return false;
+    }
+    label->GetTransform().SetPosition(from);
+    flight->Play(income, point->GetTransform().Position());
+    return true;
+}
+
 void GameScreen::CreateMoneyIncome(std::int32_t income, Engine::Transform& constraint) {
+    const glm::vec3 from(ScreenPointOf(constraint.Position()), 0.0f);
+    // A flying label carries the coins; the burst then only shows them.
+    const std::int32_t burstCredit = FlyIncomeLabel(income, from) ? 0 : income;
     const Engine::ParticleEmitter* burst = m_MoneyParticle.Get();
     if (!burst) {
-        CreditInGameCoins(income);
+        if (burstCredit) CreditInGameCoins(burstCredit);
         return;
     }
     Engine::SceneObject* container = m_MoneyParticleContainer.Get();
     Engine::SceneObject* clone = Engine::Instantiate(burst->GetSceneObject(), container ? &container->GetTransform() : nullptr);
     if (!clone) {
-        CreditInGameCoins(income);
+        if (burstCredit) CreditInGameCoins(burstCredit);
         return;
     }
-    clone->GetTransform().SetPosition(glm::vec3(ScreenPointOf(constraint.Position()), 0.0f));
+    clone->GetTransform().SetPosition(from);
     clone->SetActive(true);
     if (auto* emitter = clone->GetComponent<Engine::ParticleEmitter>()) emitter->Play();
     const Engine::Handle<Engine::SceneObject> flying(clone);
-    Core::Utilities::DelayedCall(burst->m_StartLifetime.m_Max, [income, flying] {
-        CreditInGameCoins(income);
+    Core::Utilities::DelayedCall(burst->m_StartLifetime.m_Max, [burstCredit, flying] {
+        if (burstCredit) CreditInGameCoins(burstCredit);
         if (Engine::SceneObject* done = flying.Get()) done->GetWorld().Destroy(*done);
     });
 }

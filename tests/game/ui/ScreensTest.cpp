@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/sdk/RecordingEventSink.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/local/PlayerData.h"
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"
+#include "game/incremental/IncomeMoney.h"
 #include "game/flow/levelloop/LevelLoopStateDB.h"
 #include "game/flow/levelloop/State.h"
 #include "game/ui/core/CoreSlider.h"
@@ -181,6 +184,63 @@ TEST_F(MoneyIncomeTest, WithoutABurstTheCoinsArriveAtOnce) {
     screen->m_MoneyParticle = nullptr;
     screen->CreateMoneyIncome(25, from);
     EXPECT_EQ(InGame(), 25);
+}
+
+// The shipped income label: while the display is up it carries the coins to the counter, and the
+// burst only shows them.
+class IncomeLabelTest : public MoneyIncomeTest {
+protected:
+    IncomeLabelTest() {
+        Engine::SceneObject& panel = Testing::PanelOf(*screen);
+        Engine::SceneObject& container = world.Create("Incomes", &panel.GetTransform());
+        container.AddComponent<Engine::RectTransform>();
+        Engine::SceneObject& counter = world.Create("CoinIcon", &panel.GetTransform());
+        counter.GetTransform().SetPosition({500.0f, 900.0f, 0.0f});
+        screen->m_RefMoneyIncome = Engine::TemplateRef{"UI/IncomeLabel"};
+        screen->m_MoneyIncomeContainer = &container;
+        screen->m_CurrencyBarPoint = &counter;
+    }
+    std::vector<Tarnel::Game::IncomeMoney*> Labels() { return world.World().FindAll<Tarnel::Game::IncomeMoney>(); }
+};
+
+TEST_F(IncomeLabelTest, TheLabelCarriesTheCoinsToTheCounterOnce) {
+    struct Case {
+        const char* rule;
+        bool curvesEndOffOne;
+    };
+    const Case cases[] = {{"the shipped curves", false},
+                          {"curves that do not end on 1 still land, and pay", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        InGame() = 0;
+        screen->CreateMoneyIncome(25, from);
+        ASSERT_EQ(Labels().size(), 1u);
+        Tarnel::Game::IncomeMoney& label = *Labels().front();
+        EXPECT_EQ(label.m_Text->Text(), "+ 25$");
+        if (c.curvesEndOffOne) label.m_PosCurveX = Engine::AnimationCurve::Constant(0.0f, 1.0f, 0.5f);
+        world.Frames(60);  // the burst is over, the label (1.6 a second) has landed
+        EXPECT_EQ(InGame(), 25) << "paid by the label alone";
+        EXPECT_EQ(Bursts(), 0);
+        world.Frames(10);
+        EXPECT_TRUE(Labels().empty()) << "gone after landing";
+        EXPECT_EQ(InGame(), 25);
+    }
+}
+
+TEST_F(IncomeLabelTest, LabelsCutShortByTheEndOfPlayPayAndNoneFlyOverAHiddenDisplay) {
+    screen->CreateMoneyIncome(25, from);
+    world.Frames(5);
+    EXPECT_EQ(InGame(), 0);
+    EventManager::TriggerEvent("PlayEnd");
+    EXPECT_EQ(InGame(), 25) << "the label's coins are paid as it goes";
+    world.Frames(40);
+    EXPECT_EQ(InGame(), 25);
+    EXPECT_TRUE(Labels().empty());
+
+    screen->CreateMoneyIncome(10, from);  // the boss pays after play ended: the burst carries it
+    EXPECT_TRUE(Labels().empty());
+    world.Frames(30);
+    EXPECT_EQ(InGame(), 35);
 }
 
 }  // namespace
