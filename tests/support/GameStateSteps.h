@@ -15,4 +15,17 @@ inline bool RunUntilGameState(TestWorld& world, Tarnel::Managers::GameManager::S
     return false;
 }
 
+// Plays the level that waits for the player's act through to the completed screen: the player
+// acts, and the level finishes and completes at once. False when a state does not come.
+inline bool PlayLevelToCompleted(TestWorld& world) {
+    using Tarnel::Managers::GameManager;
+    if (!RunUntilGameState(world, GameManager::State::WaitingPlayerAct)) return false;
+    GameManager::Instance()->m_IsPlayerAct = true;
+    if (!RunUntilGameState(world, GameManager::State::Playing)) return false;
+    GameManager::Instance()->FinishLevel();
+    world.Frames(2);
+    GameManager::Instance()->CompleteLevel();
+    return RunUntilGameState(world, GameManager::State::Completed);
+}
+
 }  // namespace Testing

@@ -66,13 +66,7 @@ protected:
     // From the tap (or the player's act) to the completed screen's next button.
     void PlayAndComplete() {
         if (Game().m_State == GameState::WaitingTapToPlay) Tap();
-        ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
-        Game().m_IsPlayerAct = true;
-        ASSERT_TRUE(RunUntil(GameState::Playing));
-        Game().FinishLevel();
-        world.Frames(2);
-        Game().CompleteLevel();
-        ASSERT_TRUE(RunUntil(GameState::Completed));
+        ASSERT_TRUE(Testing::PlayLevelToCompleted(world));
         world.Frames(2);
         Game().NextLevel();
     }
