@@ -16,7 +16,7 @@ namespace Tarnel::Game {
 
 namespace {
 
-Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
+Data::Remote::Parameters& EntryToolRemote() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 
 constexpr float kShineLife = 5.0f;
 
@@ -31,15 +31,15 @@ void EntryTool::OnFrame() {
 void EntryTool::CheckState() {
     if (!m_Raycaster || m_Raycaster->m_HitObjects.empty()) {
         m_State = State::Idle;
-        if (m_PaintSphere) m_PaintSphere->m_Opacity = RemoteParameters().m_PaintSphereCleanOpacity;
+        if (m_PaintSphere) m_PaintSphere->m_Opacity = EntryToolRemote().m_PaintSphereCleanOpacity;
         return;
     }
     m_State = State::Cleaning;
     const auto& first = m_Raycaster->m_HitObjects.front().m_Transform;
     const DirtyWeapon* weapon = first ? first->GetComponent<DirtyWeapon>() : nullptr;
     if (!weapon || !m_PaintSphere) return;
-    m_PaintSphere->m_Opacity = weapon->IsClearelable() ? RemoteParameters().m_PaintSphereCleanOpacity
-                                                       : RemoteParameters().m_PaintSphereDirtyOpacity;
+    m_PaintSphere->m_Opacity = weapon->IsClearelable() ? EntryToolRemote().m_PaintSphereCleanOpacity
+                                                       : EntryToolRemote().m_PaintSphereDirtyOpacity;
 }
 
 void EntryTool::UpdateSizes() {
