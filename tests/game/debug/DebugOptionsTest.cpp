@@ -88,7 +88,7 @@ TEST(FPSDisplay, ASteadySixtyFramesASecondReadsSixtyAfterHalfASecond) {
     Engine::SceneObject& object = world.Create("FPS");
     auto& label = object.AddComponent<Engine::TextLabel>();
     auto& display = object.AddComponent<Tarnel::Debug::FPSDisplay>();
-    world.Frames(31);  // the first frame has no length; 30 more make half a second
+    world.Frames(31);  // half a second, and one frame more for the summed frame times to reach it
     EXPECT_EQ(label.Text(), "60.00 FPS (16.7 ms)");
     EXPECT_NEAR(display.CurrentFPS(), 60.0f, 1e-3f);
     EXPECT_NEAR(display.FPSAverage(), 6.0f, 1e-3f);
