@@ -31,6 +31,8 @@ public:
     // Every report (publisher, app analytics, attribution) goes to this sink from now on.
     void SetEventSink(std::shared_ptr<EventSink> sink);
 
+    // App analytics of its own, apart from the sink's (tests of its dependency check).
+    void SetAppAnalytics(std::unique_ptr<AppAnalytics> appAnalytics) { m_appAnalytics = std::move(appAnalytics); }
     // Before anything listens to the ad network: its listeners are not moved over.
     void SetAds(std::unique_ptr<AdNetwork> ads, std::string appKey);
     // Called by the frame loop once a frame: the ad network's answers arrive there.
