@@ -12,7 +12,7 @@ namespace Engine {
 
 namespace {
 // Frame times are summed in floats; a blend of 2 s at 0.02 s a frame must end on frame 100.
-constexpr double kTimeTolerance = 1e-5;
+constexpr double kBlendTimeTolerance = 1e-5;
 }
 
 VirtualCamera* CameraBrain::ChooseLive(const std::vector<VirtualCamera*>& cameras) {
@@ -59,7 +59,7 @@ void CameraBrain::OnAfterFrame() {
     const CameraPose target = chosen->Pose();
     if (m_blending) {
         if (VirtualCamera* from = m_from.Get(); from && from->IsActiveAndEnabled()) m_fromPose = from->Pose();
-        if (m_blendElapsed + kTimeTolerance >= m_blendDuration) m_blending = false;
+        if (m_blendElapsed + kBlendTimeTolerance >= m_blendDuration) m_blending = false;
     }
     m_output = m_blending ? Blend(m_fromPose, target,
                                   ApplyEase(m_BlendEase, static_cast<float>(m_blendElapsed / m_blendDuration)))

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 // Frame times are sums of floats; an event at 0.1 s must not slip to the frame after 0.1.
-constexpr double kTimeTolerance = 1e-6;
+constexpr double kTimelineTimeTolerance = 1e-6;
 
 class TimelineReader {
 public:
@@ -130,7 +130,7 @@ InputTimeline& InputTimeline::Drag(int finger, glm::vec2 from, glm::vec2 to, dou
 }
 
 void InputTimeline::Collect(double realTime, std::vector<InputEvent>& out) {
-    while (m_next < m_events.size() && m_events[m_next].time <= realTime + kTimeTolerance)
+    while (m_next < m_events.size() && m_events[m_next].time <= realTime + kTimelineTimeTolerance)
         out.push_back(m_events[m_next++].event);
 }
 

@@ -13,7 +13,7 @@ namespace {
 thread_local RoutineScheduler* t_scheduler = nullptr;
 thread_local RoutineTask* t_task = nullptr;
 // Frame times are floats; without a tolerance a wait of 0.1 s at 0.02 s frames would slip a frame.
-constexpr double kTimeTolerance = 1e-5;
+constexpr double kRoutineTimeTolerance = 1e-5;
 
 bool OwnerAlive(const RoutineTask& task) { return task.ownerLife && task.ownerLife->target; }
 }  // namespace
@@ -116,8 +116,8 @@ void RoutineScheduler::ResumeFrameWaits() {
         switch (task.wait) {
             case WaitKind::None:
             case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameSeconds: due = gameTime + kTimeTolerance >= task.resumeAt; break;
-            case WaitKind::RealSeconds: due = realTime + kTimeTolerance >= task.resumeAt; break;
+            case WaitKind::GameSeconds: due = gameTime + kRoutineTimeTolerance >= task.resumeAt; break;
+            case WaitKind::RealSeconds: due = realTime + kRoutineTimeTolerance >= task.resumeAt; break;
             case WaitKind::Until: due = task.condition(); break;
             case WaitKind::While: due = !task.condition(); break;
             case WaitKind::EndOfFrame: break;

@@ -30,6 +30,8 @@ void SdkServices::Configure(const SdkSettings& settings, const std::filesystem::
     SetAds(std::make_unique<LocalAdNetwork>(settings.ads, seed), settings.ads.appKey);
 }
 
+LocalAdNetwork* SdkServices::GetLocalAds() { return dynamic_cast<LocalAdNetwork*>(m_ads.get()); }
+
 void SdkServices::SetAds(std::unique_ptr<AdNetwork> ads, std::string appKey) {
     m_ads = std::move(ads);
     m_adAppKey = std::move(appKey);

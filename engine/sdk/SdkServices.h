@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+class LocalAdNetwork;
+
 // The outside services of one run, reached by the game through Runtime::GetSdk(). Until the app
 // configures them, remote configuration answers every default, reports are kept in memory
 // (tests read them by installing a RecordingEventSink) and the ad network has no key, so no ad
@@ -43,6 +45,8 @@ public:
     AppAnalytics& GetAppAnalytics() { return *m_appAnalytics; }
     Attribution& GetAttribution() { return *m_attribution; }
     AdNetwork& GetAds() { return *m_ads; }
+    // The ad network when it is the local one (a window draws its ads); null otherwise.
+    LocalAdNetwork* GetLocalAds();
     // The key the ad network is to be started with (empty when none is configured).
     const std::string& AdAppKey() const { return m_adAppKey; }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/adpanel/LocalAdPanel.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/debug/DebugPanel.h"
 #include "engine/haptics/RumbleHaptics.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/sdk/LocalAdNetwork.h"
 #include "engine/window/WindowInputSource.h"
 
 namespace Engine {
@@ -41,9 +43,17 @@ WindowFrontEnd::WindowFrontEnd(Runtime& runtime, FrontEndOptions options)
             Log::Get().Warning(std::string(error.what()) + "; the game plays silent");
         }
     }
+    // A window shows the local network's ads for their time, where headless they answer at once.
+    m_ads = m_runtime.GetSdk().GetLocalAds();
+    if (m_ads) {
+        m_ads->SetDisplayed(true);
+        m_adPanel = &LocalAdPanel::Create(m_runtime.GetWorld(), *m_ads).GetSceneObject();
+    }
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    if (m_adPanel) m_runtime.GetWorld().DestroyNow(*m_adPanel);
+    if (m_ads) m_ads->SetDisplayed(false);
     m_runtime.GetInput().RemoveSource(*m_input);
     m_input->SetEventTaker({});
     m_debugPanel.reset();

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/handle/Handle.h"
+#include "engine/object/SceneObject.h"
 #include "engine/render/PixelImage.h"
 #include "engine/window/Window.h"
 
@@ -12,6 +14,7 @@ namespace Engine {
 
 class Runtime;
 class GlRenderBackend;
+class LocalAdNetwork;
 class WindowInputSource;
 class DebugPanel;
 
@@ -63,6 +66,8 @@ private:
     GlRenderBackend* m_backend = nullptr;  // owned by the runtime while the front end lives
     std::shared_ptr<WindowInputSource> m_input;
     std::unique_ptr<DebugPanel> m_debugPanel;  // drawn over each frame while open
+    LocalAdNetwork* m_ads = nullptr;  // the run's local ad network, drawn by the ad panel
+    Handle<SceneObject> m_adPanel;
     int m_framesRun = 0;
     double m_frameSeconds = 0.0;
     double m_slowestFrame = 0.0;

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/screens/AdsScreen.h"
 #include "game/ui/screens/LevelNumber.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Managers::AdsManager)
@@ -61,7 +62,10 @@ void AdsManager::OnAdsSdkInitialized() {
     m_subscriptions.Add([&ads] { ads.SetRewardedResultCallback({}); });
     m_subscriptions.Listen(ads.InterstitialClosed(), [this] { OnInterstitialClosed(); });
     m_subscriptions.Listen(ads.InterstitialOpened(), [this] { OnInterstitialOpened(); });
-    m_subscriptions.Listen(ads.AdLoaded(), [this] { m_InterstitialTimer = 0.0f; });
+    m_subscriptions.Listen(ads.AdLoaded(), [this] {
+        m_InterstitialTimer = 0.0f;
+        if (auto* screen = UI::AdsScreen::Instance()) screen->ShowBannerLine(m_IsAdsActive);
+    });
     ads.LoadBanner();
 }
 
@@ -141,6 +145,8 @@ bool AdsManager::ShowRewarded(const std::string& _eventType, std::optional<Engin
     Report("rw_" + m_RewardedEventType + "_tap");
     if (!RewardedReady()) {
         AdLog("Rewarded Is Not Ready");
+        if (auto* screen = UI::AdsScreen::Instance())
+            if (auto* notice = screen->m_RewardStatePopup.Get()) notice->Show();
         CallIfSet(_failCallback);
         return false;
     }

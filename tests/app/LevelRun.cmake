@@ -13,6 +13,8 @@
 #   EndlessRemote          a remote service whose answer never ends: the fetch stops at its size cap
 #   MissingLevelScene      a level list whose second scene is not shipped: one level is played,
 #                          then the game names the scene and stops with exit code 1
+#   RewardedAdsFail        settings whose rewarded videos all fail: the levels are played all the same
+#   NoAdFill               settings whose ad network never fills: no ad is ever ready
 #   cmake -DGAME=<mudrunner> -DREMOTE_STUB=<remote_stub> -DDATA_DIR=<folder> -DLEVELS=<n>
 #         -DCASE=<case> -DVERSION=<app version> -P LevelRun.cmake
 
@@ -51,12 +53,23 @@ elseif(CASE STREQUAL "MissingLevelScene")
   set(expectedLog "Level scene 'Level_99' could not be loaded: [^\n]*Level_99\\.json[^\n]*; the level loop stops")
   set(expectedExit 1)
   set(played 1)
+elseif(CASE MATCHES "^(RewardedAdsFail|NoAdFill)$")
+  set(settings "${DATA_DIR}-settings.json")
+  if(CASE STREQUAL "RewardedAdsFail")
+    file(WRITE "${settings}" "{\"sdk\": {\"ads\": {\"appKey\": \"c4e2d9f1a\", \"rewardedOutcome\": \"failed\"}}}")
+  else()
+    file(WRITE "${settings}" "{\"sdk\": {\"ads\": {\"appKey\": \"c4e2d9f1a\", \"fillRate\": 0}}}")
+  endif()
+  list(APPEND command --settings "${settings}")
 elseif(NOT CASE STREQUAL "Fresh")
   message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/RunGame.cmake)
 run_game(300 "${expectedExit}" "${expectedLog}" log ${command})
+if(log MATCHES "c4e2d9f1a")
+  message(FATAL_ERROR "the ad SDK's application key was logged")
+endif()
 if(CASE STREQUAL "CorruptSave" AND NOT EXISTS "${DATA_DIR}/data.json.corrupt")
   message(FATAL_ERROR "the corrupted save was not kept aside")
 endif()

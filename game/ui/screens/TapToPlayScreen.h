@@ -15,27 +15,31 @@ namespace Tarnel::UI {
 // Before the first level of a run: the level label (or the stage bar) and the play button that
 // lets the level loop go on to play.
 class TapToPlayScreen : public LevelLoopScreen<TapToPlayScreen> {
-public:
-    Engine::Handle<Engine::SceneObject> m_SkinButton;  // hidden when a skin is unlocked
-    Engine::Handle<StageBar> m_StageBar;                // shown instead of the level bar when the remote tuning asks
+  public:
+    Engine::Handle<Engine::SceneObject> m_SkinButton;  // clicks IncreaseSkin; hidden when a skin is unlocked
+    Engine::Handle<StageBar> m_StageBar;  // shown instead of the level bar when the remote tuning asks
     Engine::Handle<LevelBar> m_LevelBar;
     Engine::Handle<Engine::Button> m_PlayButton;  // clicks OnClickPlayBtn
 
     TapToPlayScreen()
-        : LevelLoopScreen(Managers::EventNames::kWaitTapToPlayStart, Managers::EventNames::kWaitTapToPlayEnd) {}
+        : LevelLoopScreen(Managers::EventNames::kWaitTapToPlayStart,
+                          Managers::EventNames::kWaitTapToPlayEnd) {}
 
     // Reports the tap and passes the wait-for-tap step, when that is the step the state runs.
     void OnClickPlayBtn();
+    // A rewarded video ("skin_unlocked", from the skin button) that unlocks the next weapon skin
+    // when watched to the end.
+    void IncreaseSkin();
 
     void OnEnabled() override;
 
-    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>), (m_SkinButton, m_StageBar, m_LevelBar, m_PlayButton),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>),
+                         (m_SkinButton, m_StageBar, m_LevelBar, m_PlayButton), (), ())
 
-protected:
+  protected:
     void OnShowEvent(const Managers::EventParams* params) override;
 
-private:
+  private:
     void OnSkinIncrease(const Managers::EventParams*);
 };
 
