@@ -40,7 +40,7 @@ constexpr const char* kTag = "FinishControllerV2";
 constexpr std::int32_t kRosterSize = 8;
 
 const Data::Remote::BossData& RemoteBossData() { return Data::Remote::RemoteVariables::Instance()->m_BossData; }
-const Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
+const Data::Remote::Parameters& FinishParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 
 Engine::SceneObject* BossHealthBarObject() {
     const UI::GameScreen* screen = UI::GameScreen::Instance();
@@ -152,7 +152,7 @@ void FinishControllerV2::Finish() {
 
     m_WeaponController = runnerWeapons;
     if (runnerWeapons) runnerWeapons->m_ShootData.m_Range = m_CasePosition + 30.0f;
-    const bool swipe = RemoteParameters().m_isFinishSwipe;
+    const bool swipe = FinishParameters().m_isFinishSwipe;
     if (!swipe) StartRoutine(LerpPosition(0.5f));
     if (runner) {
         if (runner->m_SplineController) runner->m_SplineController->m_FollowSpeed = 0.0f;
@@ -180,7 +180,7 @@ void FinishControllerV2::SpawnRosterBoss(const BossEntry& entry) {
         case FinishType::Finish_3:
             SetBossData(type);
             if (auto* scale = dynamic_cast<BossController_Scale*>(boss))
-                scale->m_ScaleVector = RemoteParameters().m_ScaleBossMinMax;
+                scale->m_ScaleVector = FinishParameters().m_ScaleBossMinMax;
             break;
         case FinishType::Finish_4:
             if (auto* spawner = dynamic_cast<BossController_Spawner*>(boss)) {

@@ -26,7 +26,7 @@ using Managers::EventManager;
 using Managers::GameManager;
 namespace Names = Managers::EventNames;
 
-Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
+Data::Remote::Parameters& RunnerParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 
 constexpr float kCameraBlend = 0.5f;
 
@@ -68,7 +68,7 @@ void Runner::SelectCamera(Engine::VirtualCamera* camera) {
 
 void Runner::StartMove() {
     if (m_MovementSystem) m_MovementSystem->StartMove(true);
-    if (m_VCamMud) m_VCamMud->m_Damping.x = RemoteParameters().m_MudCameraFollowSpeed;
+    if (m_VCamMud) m_VCamMud->m_Damping.x = RunnerParameters().m_MudCameraFollowSpeed;
     SelectCamera(m_VCamMud.Get());
     m_AnimState = AnimationState::Running;
 }
@@ -112,7 +112,7 @@ void Runner::MudExit() {
     if (m_State == State::Runner) return;
     m_State = State::Runner;
     SelectCamera(m_VCam.Get());
-    if (m_SplineController) m_SplineController->m_FollowSpeed = RemoteParameters().m_RunnerSpeed;
+    if (m_SplineController) m_SplineController->m_FollowSpeed = RunnerParameters().m_RunnerSpeed;
     if (m_WeaponController2 && m_WeaponController2->m_Weapons.empty()) {
         Engine::Log::Get().Info("[Runner] Left the mud without a weapon: the level fails");
         if (auto* game = GameManager::Instance()) game->FailLevel();

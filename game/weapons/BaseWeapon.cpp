@@ -21,13 +21,13 @@ namespace {
 
 using Managers::EventManager;
 
-Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
+Data::Remote::Parameters& WeaponParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 
 constexpr float kBulletLife = 3.0f;
 
 }  // namespace
 
-float BaseWeapon::FollowSpeed() const { return RemoteParameters().m_WeaponFollowSpeed; }
+float BaseWeapon::FollowSpeed() const { return WeaponParameters().m_WeaponFollowSpeed; }
 
 void BaseWeapon::OnEnabled() {
     EventManager::Listen(m_subscriptions, Managers::EventNames::kGateTrigger, *this, &BaseWeapon::OnGateTrigger);
@@ -36,7 +36,7 @@ void BaseWeapon::OnEnabled() {
 void BaseWeapon::OnStart() { Setup(); }
 
 void BaseWeapon::Setup() {
-    m_isLookAt = !RemoteParameters().m_isFinishSwipe;
+    m_isLookAt = !WeaponParameters().m_isFinishSwipe;
     SetSkin();
 }
 
@@ -68,7 +68,7 @@ void BaseWeapon::SetSkin() {
     auto* skins = Controller::SkinController::Instance();
     auto* player = Data::Local::PlayerData::Instance();
     if (!skins || !player) return;
-    const std::vector<std::int32_t>& list = RemoteParameters().m_SkinList;
+    const std::vector<std::int32_t>& list = WeaponParameters().m_SkinList;
     const auto index = static_cast<std::size_t>(std::max(player->m_Data.m_SkinIndexData, 0));
     if (index >= list.size()) return;
     Engine::Material* material = skins->GetSkinMaterial(list[index]);

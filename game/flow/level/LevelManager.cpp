@@ -18,7 +18,7 @@ namespace Tarnel::Managers {
 
 namespace {
 constexpr const char* kLevelManagerTag = "LevelManager";
-const Data::Remote::Parameters& RemoteParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
+const Data::Remote::Parameters& LevelManagerParameters() { return Data::Remote::RemoteVariables::Instance()->m_Parameters; }
 }  // namespace
 
 RunnerGenerator::Runner* LevelManager::LevelRunner() {
@@ -29,8 +29,8 @@ RunnerGenerator::Runner* LevelManager::LevelRunner() {
 void LevelManager::OnCreated() {
     FindRunner();
     CreateFinishes();
-    if (auto* environments = m_Environments.Get()) environments->SetActive(RemoteParameters().m_Environments);
-    if (auto* fog = m_VerticalFog.Get()) fog->SetActive(RemoteParameters().m_Environments);
+    if (auto* environments = m_Environments.Get()) environments->SetActive(LevelManagerParameters().m_Environments);
+    if (auto* fog = m_VerticalFog.Get()) fog->SetActive(LevelManagerParameters().m_Environments);
     SetupSky();
     SetupFog();
     ApplySoundSwitch();
@@ -39,7 +39,7 @@ void LevelManager::OnCreated() {
 void LevelManager::ApplySoundSwitch() {
     const auto* playerData = Data::Local::PlayerData::Instance();
     if (!playerData || !m_Mixer) return;
-    const auto& parameters = RemoteParameters();
+    const auto& parameters = LevelManagerParameters();
     SetMusic(playerData->m_Data.m_Settings.m_IsSoundOn ? parameters.m_SoundOnValue : parameters.m_SoundOffValue);
 }
 
@@ -68,13 +68,13 @@ void LevelManager::SetupSky() {
     Engine::RenderSettings& settings = Engine::Runtime::Get().GetRenderSettings();
     // A level without a sky material still gets the remote gradient.
     m_skyMaterial = settings.m_Skybox ? settings.m_Skybox->Copy() : std::make_unique<Engine::Material>();
-    m_skyMaterial->SetColor(kSkyTopColor, RemoteParameters().m_SkyboxTopColor);
-    m_skyMaterial->SetColor(kSkyBottomColor, RemoteParameters().m_SkyboxBottomColor);
+    m_skyMaterial->SetColor(kSkyTopColor, LevelManagerParameters().m_SkyboxTopColor);
+    m_skyMaterial->SetColor(kSkyBottomColor, LevelManagerParameters().m_SkyboxBottomColor);
     settings.m_Skybox = m_skyMaterial.get();
 }
 
 void LevelManager::SetupFog() {
-    const Data::Remote::Parameters& remote = RemoteParameters();
+    const Data::Remote::Parameters& remote = LevelManagerParameters();
     if (Engine::SceneObject* fog = m_VerticalFog.Get()) {
         Engine::Renderer* renderer = fog->GetComponent<Engine::Renderer>();
         if (Engine::Material* own = renderer ? renderer->Material() : nullptr)
