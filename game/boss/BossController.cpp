@@ -12,9 +12,9 @@
 #include "game/data/remote/RemoteVariables.h"
 #include "game/finish/FinishControllerV2.h"
 #include "game/finish/FinishTapTapController.h"
-#include "game/finish/LevelEnd.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
+#include "game/ui/levelend/SkinPanelController.h"
 #include "game/weapons/WeaponController2.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Game::BossController)
@@ -105,7 +105,7 @@ void BossController::CheckBonusFinish() {
     if (WeaponController2* weapons = RunnerWeapons(); weapons && weapons->m_FinishTapTapController)
         weapons->m_FinishTapTapController->UnRegisterTap();
     UI::BossUIController::HideAfterFight();
-    Core::Utilities::DelayedCall(kLevelEndDelay, [] { LevelEnd::Open(); });
+    Core::Utilities::DelayedCall(kLevelEndDelay, [&world = GetWorld()] { UI::SkinPanelController::Open(world); });
 }
 
 void BossController::ChestSpawn() {

@@ -10,11 +10,11 @@
 #include "game/data/local/PlayerData.h"
 #include "game/finish/FinishControllerV2.h"
 #include "game/finish/FinishTapTapController.h"
-#include "game/finish/LevelEnd.h"
 #include "game/flow/game/GameManager.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/obstacles/kinds/WallScript.h"
 #include "game/runner/Runner.h"
+#include "game/ui/levelend/SkinPanelController.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/weapons/BaseWeapon.h"
 #include "game/weapons/WeaponController2.h"
@@ -59,7 +59,7 @@ void EnemyFinishScript::EndRun() {
         }
     }
     UI::BossUIController::HideAfterFight();
-    Core::Utilities::DelayedCall(kPanelDelay, [] { Game::LevelEnd::Open(); });
+    Core::Utilities::DelayedCall(kPanelDelay, [&world = GetWorld()] { UI::SkinPanelController::Open(world); });
 }
 
 void EnemyFinishScript::HitDamage(float _damage) {

@@ -16,7 +16,6 @@
 #include "game/boss/minions/BossChildDivisionScript.h"
 #include "game/core/logger/Logger.h"
 #include "game/data/remote/RemoteVariables.h"
-#include "game/finish/LevelEnd.h"
 #include "game/finish/SoloLevelController.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
@@ -24,6 +23,7 @@
 #include "game/flow/level/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/runner/movement/BaseMovementSystem.h"
+#include "game/ui/levelend/SkinPanelController.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/weapons/WeaponController2.h"
 
@@ -217,7 +217,7 @@ void FinishControllerV2::GiveUp(const std::string& missing) {
     const Engine::Scene* scene = GetSceneObject().GetScene();
     Core::Logger::LogError(kTag, "Level scene '" + (scene ? scene->Name() : std::string("?")) + "': the boss finish has " +
                                      missing + "; the level completes without a fight");
-    LevelEnd::Open();
+    UI::SkinPanelController::Open(GetWorld());
 }
 
 Engine::VirtualCamera* FinishControllerV2::GetCamera(std::int32_t finishType) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/local/PlayerData.h"
@@ -47,7 +47,8 @@ void CurrencyBar::UpdateCurrency(float _lerp) {
 }
 
 void CurrencyBar::UpdateCurrency(std::int64_t _currentCurrency, std::int64_t _targetCurrency) {
-    StartRoutine(DOUpdate(_currentCurrency, _targetCurrency));
+    if (m_counting) StopRoutine(m_counting);
+    m_counting = StartRoutine(DOUpdate(_currentCurrency, _targetCurrency));
 }
 
 Engine::Routine CurrencyBar::DOUpdate(std::int64_t _currentCurrency, std::int64_t _targetCurrency) {
@@ -56,10 +57,13 @@ Engine::Routine CurrencyBar::DOUpdate(std::int64_t _currentCurrency, std::int64_
     float t = 0.0f;
     while (t < 1.1f) {
         SetCurrencyText(static_cast<std::int64_t>(from + (to - from) * std::clamp(t, 0.0f, 1.0f)));
-        t += Engine::Runtime::Get().GetTime().Delta() * m_IncreaseSpeed;
+        t += GetWorld().GetTime().Delta() * m_IncreaseSpeed;
         co_await Engine::NextFrame{};
     }
     SetCurrencyText(_targetCurrency);
+    // Following picks up from the counted amount instead of rolling it again.
+    Currency = _targetCurrency;
+    m_counting = 0;
 }
 
 void CurrencyBar::OnEnabled() {
@@ -69,10 +73,13 @@ void CurrencyBar::OnEnabled() {
 }
 
 void CurrencyBar::OnFrame() {
+    // A count in progress owns the text until it ends.
+    if (m_counting) return;
     if (m_AutoUpdate && Follows() && Data::Local::PlayerData::Instance()) UpdateCurrency(m_IncreaseSpeed);
 }
 
 void CurrencyBar::OnDisabled() {
+    m_counting = 0;  // the object's routines stop with it
     if (Engine::FeedbackSequence* feedback = m_ShowFeedback.Get()) feedback->Reset();
 }
 

@@ -31,7 +31,8 @@ public:
     void SetCurrencyText(std::int64_t _currency);
     // One step of following with the catch-up share _lerp (clamped to 0..1).
     void UpdateCurrency(float _lerp);
-    // Counts the text from one amount to another; Currency is left alone.
+    // Counts the text from one amount to another (following waits meanwhile), then follows on
+    // from the target.
     void UpdateCurrency(std::int64_t _currentCurrency, std::int64_t _targetCurrency);
 
     void OnEnabled() override;
@@ -46,6 +47,8 @@ public:
 private:
     Engine::Routine DOUpdate(std::int64_t _currentCurrency, std::int64_t _targetCurrency);
     bool Follows() const { return m_DataType != PlayerDataType::Specific; }
+
+    Engine::RoutineId m_counting = 0;
 };
 
 }  // namespace Tarnel::UI

@@ -5,13 +5,21 @@
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
-#include "game/incremental/IncrementalManager.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/UiAnalytics.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::CompletedScreen)
 
 namespace Tarnel::UI {
+
+namespace {
+
+bool IsStage(Data::ProductionType stage) {
+    const auto* local = Data::LocalVariables::Instance();
+    return local && local->m_ProductionType == stage;
+}
+
+}  // namespace
 
 void CompletedScreen::OnEnabled() {
     if (Engine::SceneObject* container = m_IncrementalsContainer.Get()) {
@@ -20,7 +28,27 @@ void CompletedScreen::OnEnabled() {
     }
     LevelLoopScreen::OnEnabled();
     Core::UI::ListenToClicks(m_subscriptions, m_NextButton.Get(), [this] { OnClickNextBtn(); });
+    if (ChanceMeter* meter = m_ChanceMeter.Get()) {
+        auto store = [this](std::int64_t reward) { StoreReward(reward); };
+        m_subscriptions.Listen(meter->onRewardClaimed, store, *meter);
+        m_subscriptions.Listen(meter->onRewardCollected, store, *meter);
+    }
 }
+
+void CompletedScreen::StoreReward(std::int64_t reward) {
+    m_RewardedCoin = reward;
+    m_rewardedLevel = Managers::GameManager::CurrentLevelIndex();
+}
+
+std::int64_t CompletedScreen::RewardToBank() const {
+    if (m_rewardedLevel == Managers::GameManager::CurrentLevelIndex()) return m_RewardedCoin;
+    // No choice was made on this level's meter (a level completed without its panel): an older
+    // report would pay another level's reward.
+    const auto* playerData = Data::Local::PlayerData::Instance();
+    return playerData ? playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value : 0;
+}
+
+void CompletedScreen::OnShowEvent(const Managers::EventParams*) { Show(); }
 
 void CompletedScreen::Show() {
     Screen::Show();
@@ -29,13 +57,9 @@ void CompletedScreen::Show() {
         bar->SetCurrencyText(playerData->m_Data.m_Currencies.m_Coin.m_Value);
     if (Engine::SceneObject* box = m_RewardBox.Get()) box->SetActive(true);
 
-    const auto* local = Data::LocalVariables::Instance();
-    if (!playerData || !local || local->m_ProductionType != Data::ProductionType::SoftLaunch) return;
-    // The game has no multiplier meter to choose a reward on yet: the level's own coins are the
-    // choice, multiplied by the "Income" upgrade.
-    const float income = IncrementalIdle::IncrementalManager::CurrentValue("Income").value_or(1.0f);
-    m_RewardedCoin =
-        static_cast<std::int64_t>(static_cast<float>(playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value) * income);
+    if (!playerData || !IsStage(Data::ProductionType::SoftLaunch)) return;
+    // A second show of the same level (the event raised again) finds the reward banked.
+    if (m_bank || m_bankedLevel == Managers::GameManager::CurrentLevelIndex()) return;
     m_bank = CallAfter(kBankDelay, [this] { BankReward(); });
 }
 
@@ -51,13 +75,36 @@ void CompletedScreen::BankReward() {
     m_bank = 0;
     auto* playerData = Data::Local::PlayerData::Instance();
     if (!playerData) return;
+    const std::int64_t reward = RewardToBank();
+    const std::int64_t before = playerData->m_Data.m_Currencies.m_Coin.m_Value;
     auto& inGame = playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value;
-    const float difference = static_cast<float>(m_RewardedCoin) - static_cast<float>(inGame);
+    const float difference = static_cast<float>(reward) - static_cast<float>(inGame);
     playerData->IncreaseInGameCoin(static_cast<std::int32_t>(difference), "level_complete");
     playerData->SaveInGameCurrencies();
     inGame = 0;
+    m_bankedLevel = Managers::GameManager::CurrentLevelIndex();
     playerData->MarkLevelRewardBanked();
     playerData->SaveData();
+
+    Plugins::RewardAnimator::RewardAnimator* shower = m_RewardAnimator.Get();
+    if (!shower) return;
+    shower->ShowAmount(reward);
+    const std::int64_t after = playerData->m_Data.m_Currencies.m_Coin.m_Value;
+    shower->StartAnim([bar = m_CurrencyBar, before, after] {
+        if (bar) bar->UpdateCurrency(before, after);
+    });
+}
+
+void CompletedScreen::StartRewardAndWait() {
+    if (!IsStage(Data::ProductionType::Prototype)) return;
+    Plugins::RewardAnimator::RewardAnimator* shower = m_RewardAnimator.Get();
+    const auto* playerData = Data::Local::PlayerData::Instance();
+    if (!shower || !playerData) return;
+    const std::int64_t banked = playerData->m_Data.m_Currencies.m_Coin.m_Value;
+    const auto total = static_cast<float>(banked + playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value);
+    const auto target = static_cast<std::int64_t>(total * Plugins::RewardAnimator::RewardAnimator::IncomeFactor());
+    shower->StartAnim([bar = m_CurrencyBar, banked, target] { if (bar) bar->UpdateCurrency(banked, target); },
+                      [box = m_RewardBox] { if (box) box->SetActive(true); });
 }
 
 void CompletedScreen::OnClickNextBtn() {
