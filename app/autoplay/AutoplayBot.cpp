@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/autoplay/ScreenButtons.h"
 #include "app/autoplay/UpgradeButtons.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -40,6 +39,8 @@ constexpr double kFightHoldSeconds = 2.0;
 constexpr double kFightLiftSeconds = 0.3;
 constexpr float kSwipeSway = 0.15f;  // share of the screen width
 constexpr double kSwipeCycleSeconds = 1.5;
+
+bool RewardedAdReady() { return true; }
 
 }  // namespace
 
@@ -127,6 +128,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
     if (!m_pressing.empty()) {
         if (--m_holdFrames > 0) return;
         Engine::Log::Get().Info("[Autoplay] tapped " + m_pressing);
+        if (m_pressing == ScreenButtons::kClaim) m_claimTapped = true;
         // An upgrade button stays on its screen by design: another tap on it is another purchase.
         if (m_pressingUpgrade)
             ++m_upgradeTaps;
@@ -137,7 +139,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         Lift(out);
         return;
     }
-    auto button = ScreenButtons::Showing(m_world);
+    auto button = ChooseButton();
     m_pressingUpgrade = false;
     if (!button || button->name != "NextButton")
         m_upgradeTaps = 0;
@@ -167,6 +169,22 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
     m_pressing = button->name;
     m_pressingObject = button->object;
     m_holdFrames = kTapHoldFrames;
+}
+
+std::optional<ScreenButtons::Button> AutoplayBot::ChooseButton() {
+    const auto claim = ScreenButtons::Showing(m_world, ScreenButtons::kClaim);
+    if (!claim) {
+        m_claimChosen.reset();
+        m_claimTapped = false;
+        return ScreenButtons::Showing(m_world);
+    }
+    if (!m_claimChosen) {
+        m_claimChosen = RewardedAdReady() && (m_choices() & 1u) != 0;
+        Engine::Log::Get().Info(std::string("[Autoplay] meter: ") + (*m_claimChosen ? "claims" : "collects"));
+    }
+    if (*m_claimChosen && !m_claimTapped) return claim;
+    // A claim whose ad gave nothing leaves the meter up: the plain reward, once its button shows.
+    return ScreenButtons::Showing(m_world, ScreenButtons::kCollect);
 }
 
 }  // namespace MudRunner::Autoplay

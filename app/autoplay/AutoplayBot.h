@@ -1,10 +1,13 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/autoplay/FinishPress.h"
+#include "app/autoplay/ScreenButtons.h"
 #include "app/autoplay/SteeringGoal.h"
 #include "engine/ui/Rect.h"
 #include "engine/input/InputSource.h"
@@ -24,13 +27,16 @@ namespace MudRunner::Autoplay {
 // finger events, as an input source beside the window's: what it does reaches the game the way a
 // touch does, through the steering and the user interface's pointer routing. In the boss fight
 // it presses and holds (tap variant), letting go now and then and pressing again inside the
-// shooting window, or holds and swipes from side to side (swipe variant).
+// shooting window, or holds and swipes from side to side (swipe variant). On the level-end meter
+// it claims the multiplied reward when a rewarded ad is ready and a coin drawn from the run's seed
+// says so, and otherwise (or when the ad gave nothing) collects the plain reward.
 class AutoplayBot final : public Engine::InputSource {
 public:
     // Its own finger, so that a mouse held in a window stays finger 0.
     static constexpr int kFinger = 10;
 
-    AutoplayBot(const Engine::World& world, const Engine::Input& input) : m_world(world), m_input(input) {}
+    AutoplayBot(const Engine::World& world, const Engine::Input& input, std::uint64_t seed = 0)
+        : m_world(world), m_input(input), m_choices(seed) {}
 
     void Collect(double realTime, std::vector<Engine::InputEvent>& out) override;
 
@@ -39,6 +45,8 @@ private:
     void Tap(double realTime, std::vector<Engine::InputEvent>& out);
     void Lift(std::vector<Engine::InputEvent>& out);
     void Fight(FinishPress::Variant variant, double realTime, std::vector<Engine::InputEvent>& out);
+    // The button to tap next: the meter's choice while the meter shows, else the screen's button.
+    std::optional<ScreenButtons::Button> ChooseButton();
 
     const Engine::World& m_world;
     const Engine::Input& m_input;
@@ -66,6 +74,11 @@ private:
     // Upgrades bought on the screen showing now, and whether the button in hand is one.
     int m_upgradeTaps = 0;
     bool m_pressingUpgrade = false;
+    // The meter: the bot's own draws (apart from the game's random numbers, so a choice does not
+    // change the run), this meter's choice, and whether its claim was tapped already.
+    std::mt19937_64 m_choices;
+    std::optional<bool> m_claimChosen;
+    bool m_claimTapped = false;
 };
 
 }  // namespace MudRunner::Autoplay

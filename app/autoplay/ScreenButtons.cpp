@@ -11,17 +11,32 @@
 
 namespace MudRunner::Autoplay {
 
-std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world) {
+namespace {
+
+template <class Named>
+std::optional<ScreenButtons::Button> FirstShowing(const Engine::World& world, Named named) {
     for (const auto& object : world.Objects()) {
         if (!object->ActiveInHierarchy() || object->IsDestroyPending()) continue;
-        if (std::find(std::begin(kNames), std::end(kNames), object->Name()) == std::end(kNames)) continue;
+        if (!named(object->Name())) continue;
         const auto* rect = object->GetComponent<Engine::RectTransform>();
         if (!rect) continue;
         const Engine::Rect onScreen = rect->LaidOutScreenRect();
         if (onScreen.Size().x <= 0.0f || onScreen.Size().y <= 0.0f) continue;
-        return Button{object->Name(), onScreen, object.get()};
+        return ScreenButtons::Button{object->Name(), onScreen, object.get()};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world) {
+    return FirstShowing(world, [](const std::string& name) {
+        return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+    });
+}
+
+std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world, std::string_view name) {
+    return FirstShowing(world, [name](const std::string& candidate) { return candidate == name; });
 }
 
 bool ScreenButtons::OnTop(const Engine::World& world, const Button& button) {

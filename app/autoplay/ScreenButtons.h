@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Rect.h"
 
@@ -19,6 +20,9 @@ public:
     // "PlayButton" (tap to play, wait for the player), "NextButton" (level completed),
     // "RestartButton" (level failed).
     static constexpr const char* kNames[] = {"PlayButton", "NextButton", "RestartButton"};
+    // The level-end panel's meter: claim the multiplied reward for an ad, or collect the plain one.
+    static constexpr const char* kClaim = "ClaimButton";
+    static constexpr const char* kCollect = "CollectButton";
 
     struct Button {
         std::string name;
@@ -28,6 +32,8 @@ public:
 
     // The first of these buttons that is active in hierarchy and has a rectangle on the screen.
     static std::optional<Button> Showing(const Engine::World& world);
+    // The same for the buttons of one name.
+    static std::optional<Button> Showing(const Engine::World& world, std::string_view name);
     // Whether a finger on the button's centre would reach it, and not something drawn over it (a
     // screen still fading out), as the pointer routing would find it.
     static bool OnTop(const Engine::World& world, const Button& button);

@@ -189,7 +189,8 @@ int main(int argc, char** argv) {
     runtime.GetDebugOptions().Queue(options.debugOptions);
     if (options.autoplay)
         runtime.GetInput().AddSource(
-            std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput()));
+            std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput(),
+                                                               options.seed.value_or(0)));
 
     // The boot scene refers to the data assets, so they are loaded first.
     Tarnel::Core::Utilities::AssetFolder::LoadAll();

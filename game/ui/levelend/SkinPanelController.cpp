@@ -39,6 +39,7 @@ void SkinPanelController::Open(Engine::World& world) {
         return;
     }
     panel->GetSceneObject().SetActive(true);
+    panel->StartMeter();
     panel->CheckFillImage();
 }
 
@@ -68,6 +69,11 @@ void SkinPanelController::OnEnabled() {
     auto report = [this](std::int64_t reward) { OnMeterReported(reward); };
     m_subscriptions.Listen(meter->onRewardClaimed, report, *meter);
     m_subscriptions.Listen(meter->onRewardCollected, report, *meter);
+}
+
+void SkinPanelController::StartMeter() {
+    ChanceMeter* meter = m_ChanceMeter.Get();
+    if (!meter) return;
     const auto* player = Data::Local::PlayerData::Instance();
     meter->Setup(player ? player->m_Data.m_InGameCurrencies.m_Coin.m_Value : 0);
 }
