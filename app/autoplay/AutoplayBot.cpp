@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Log.h"
+#include "game/ads/AdsManager.h"
 
 namespace MudRunner::Autoplay {
 
@@ -40,7 +41,11 @@ constexpr double kFightLiftSeconds = 0.3;
 constexpr float kSwipeSway = 0.15f;  // share of the screen width
 constexpr double kSwipeCycleSeconds = 1.5;
 
-bool RewardedAdReady() { return true; }
+// What a player sees on the claim button: whether the ad behind it would play.
+bool RewardedAdReady() {
+    const auto* ads = Tarnel::Managers::AdsManager::Instance();
+    return ads && ads->RewardedReady();
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
 #include "engine/sdk/ParameterSet.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/utilities/Utilities.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -20,6 +21,8 @@ namespace Tarnel::UI {
 namespace {
 
 constexpr const char* kMeterTag = "[ChanceMeter] ";
+// The remote interstitial placement that shows one as the plain reward is collected.
+constexpr std::int32_t kCollectInterstitial = 1;
 
 // The shipped defaults stand in when the game runs without its remote record.
 const Data::Remote::ChancemeterData& MeterRecord() {
@@ -160,28 +163,43 @@ void ChanceMeter::SetButtonsUsable(bool usable) {
 
 void ChanceMeter::OnBtnClickRewardClaim() {
     const float multiplier = m_SelectedMultiplyValue;
-    UiAnalytics::Report("btn_rewardcalim_tapped", Engine::ParameterSet().Set("Multiplier Value", multiplier));
+    const auto parameters = Engine::ParameterSet().Set("Multiplier Value", multiplier);
+    UiAnalytics::Report("btn_rewardcalim_tapped", parameters);
     StopMeter();
     const std::int64_t reward = Multiplied(multiplier, m_BaseReward);
     Engine::Log::Get().Info(kMeterTag + std::string("Base Reward:") + std::to_string(m_BaseReward));
     Engine::Log::Get().Info(kMeterTag + std::string("m_SelectedMultiplyValue:") + PlainNumber(multiplier));
     Engine::Log::Get().Info(kMeterTag + std::string("reward:") + std::to_string(reward));
     SetButtonsUsable(false);
-    PlayClaimAd(multiplier, [self = Engine::Handle<ChanceMeter>(this), reward] {
-        if (self) self->onRewardClaimed.Raise(reward);
-    });
+    const Engine::Handle<ChanceMeter> self(this);
+    auto* ads = Managers::AdsManager::Instance();
+    if (!ads) {
+        // No ad service to ask: the player is not made to pay for its absence.
+        SetButtonsUsable(true);
+        onRewardClaimed.Raise(reward);
+        return;
+    }
+    auto usableAgain = [self] {
+        if (self) self->SetButtonsUsable(true);
+    };
+    ads->ShowRewarded(
+        "chance_meter", parameters,
+        [self, reward] {
+            if (!self) return;
+            self->SetButtonsUsable(true);
+            self->onRewardClaimed.Raise(reward);
+        },
+        usableAgain, usableAgain);
 }
 
 void ChanceMeter::OnBtnClickRewardCollect() {
+    const auto* remote = Data::Remote::RemoteVariables::Instance();
+    if (remote && remote->m_Parameters.m_InterPlacementId == kCollectInterstitial)
+        if (auto* ads = Managers::AdsManager::Instance()) ads->ShowInterstitial();
     SetButtonsUsable(false);
     UiAnalytics::Tapped("btn_rewardcollect_tapped");
     StopMeter();
     onRewardCollected.Raise(m_BaseReward);
-}
-
-void ChanceMeter::PlayClaimAd(float, std::function<void()> paid) {
-    SetButtonsUsable(true);
-    paid();
 }
 
 }  // namespace Tarnel::UI

@@ -2,7 +2,6 @@
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,8 +102,6 @@ private:
     int ZoneUnderNeedle() const;
     void SetButtonsUsable(bool usable);
     std::string Amount(std::int64_t amount) const;
-    // The rewarded ad of a claim; `paid` runs when the player has earned the multiplied reward.
-    void PlayClaimAd(float multiplier, std::function<void()> paid);
 
     Engine::RoutineId m_swing = 0;
     Engine::RoutineId m_showCollect = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/screens/CompletedScreen.h"
 
 #include "engine/reflect/Registration.h"
+#include "game/ads/AdsManager.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -13,6 +14,9 @@ ENGINE_REGISTER_COMPONENT(Tarnel::UI::CompletedScreen)
 namespace Tarnel::UI {
 
 namespace {
+
+// The remote interstitial placement that shows one as the completed screen opens.
+constexpr std::int32_t kFinishInterstitial = 0;
 
 bool IsStage(Data::ProductionType stage) {
     const auto* local = Data::LocalVariables::Instance();
@@ -48,7 +52,12 @@ std::int64_t CompletedScreen::RewardToBank() const {
     return playerData ? playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value : 0;
 }
 
-void CompletedScreen::OnShowEvent(const Managers::EventParams*) { Show(); }
+void CompletedScreen::OnShowEvent(const Managers::EventParams*) {
+    const auto* remote = Data::Remote::RemoteVariables::Instance();
+    if (remote && remote->m_Parameters.m_InterPlacementId == kFinishInterstitial)
+        if (auto* ads = Managers::AdsManager::Instance()) ads->ShowInterstitial();
+    Show();
+}
 
 void CompletedScreen::Show() {
     Screen::Show();
