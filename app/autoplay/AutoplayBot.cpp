@@ -33,6 +33,8 @@ constexpr double kRetapSeconds = 3.0;
 // Between levels it buys the cheapest upgrade it can pay, at most this many on one screen, so
 // that it always plays on.
 constexpr int kMostUpgradeTaps = 3;
+// The meter: CLAIM waits up to this much longer, drawn once a meter, so the needle stops anywhere.
+constexpr double kMostClaimWaitSeconds = 1.0;
 // The boss fight: the finger holds this long, then lifts for a shorter while than the game's
 // shooting window lasts, so the weapons keep firing across the tap; a swipe sways this many
 // pixels either side at this pace.
@@ -165,7 +167,9 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         m_seenSince = realTime;
         return;
     }
-    if (realTime - m_seenSince < kSettleSeconds || !ScreenButtons::OnTop(m_world, *button)) return;
+    // A player watching the needle taps CLAIM when it looks right, not at a fixed moment.
+    const double settle = kSettleSeconds + (button->name == ScreenButtons::kClaim ? m_claimWait : 0.0);
+    if (realTime - m_seenSince < settle || !ScreenButtons::OnTop(m_world, *button)) return;
     // A tapped button's screen takes a while to go; only a tap that did nothing is repeated.
     if (m_lastTapped && realTime - m_lastTapTime < kRetapSeconds) return;
     m_position = button->rect.Center();
@@ -185,6 +189,7 @@ std::optional<ScreenButtons::Button> AutoplayBot::ChooseButton() {
     }
     if (!m_claimChosen) {
         m_claimChosen = RewardedAdReady() && (m_choices() & 1u) != 0;
+        m_claimWait = std::uniform_real_distribution<double>(0.0, kMostClaimWaitSeconds)(m_choices);
         Engine::Log::Get().Info(std::string("[Autoplay] meter: ") + (*m_claimChosen ? "claims" : "collects"));
     }
     if (*m_claimChosen && !m_claimTapped) return claim;

@@ -78,6 +78,7 @@ private:
     // change the run), this meter's choice, and whether its claim was tapped already.
     std::mt19937_64 m_choices;
     std::optional<bool> m_claimChosen;
+    double m_claimWait = 0.0;
     bool m_claimTapped = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "game/flow/levelloop/LevelLoopStateDB.h"
 #include "game/flow/levelloop/State.h"
 #include "game/ui/core/CoreSlider.h"
+#include "game/flow/pool/ObjectPooler.h"
+#include "game/ui/meter/ChanceMeter.h"
+#include "game/ui/reward/RewardAnimator.h"
 #include "game/ui/screens/CompletedScreen.h"
 #include "game/ui/screens/GameScreen.h"
 #include "game/ui/screens/SplashScreen.h"
@@ -138,6 +142,64 @@ TEST_F(ScreensTest, TheCompletedScreenBanksTheLevelsCoinsInTheSoftLaunchStageOnl
         EXPECT_EQ(std::filesystem::exists(folder / "data.json"), c.banked != 1000) << c.what << ": saved after banking";
         EventManager::TriggerEvent("LevelCompleteEnd");
         EXPECT_FALSE(screen.IsShown()) << c.what;
+    }
+}
+
+// The reward banked is the one the meter reported for this level, else the level's own coins, and
+// a screen shown twice in one level banks it once; the coins fly to the counter as it is banked.
+TEST_F(ScreensTest, TheCompletedScreenBanksThisLevelsMeterRewardOnce) {
+    struct Case {
+        const char* what;
+        std::optional<std::int32_t> reportedLevelsAgo;  // none: no report
+        int shows;
+        std::int64_t banked;
+    };
+    const std::vector<Case> cases{
+        {"the claimed reward of this level", 0, 1, 1300},
+        {"no report: the level's coins", std::nullopt, 1, 1120},
+        {"a report of the level before", 1, 1, 1120},
+        {"shown again after it banked", 0, 2, 1300},
+    };
+    Tarnel::Data::LocalVariables::Instance()->m_ProductionType = Tarnel::Data::ProductionType::SoftLaunch;
+    auto& meter = world.Create("Meter").AddComponent<UI::ChanceMeter>();
+    Engine::SceneObject& showerObject = world.Create("Shower");
+    showerObject.SetActive(false);
+    auto& pool = showerObject.AddComponent<Tarnel::Plugins::Pool::ObjectPooler>();
+    pool.ObjectToPool = Engine::TemplateRef{"UI/RewardCoin"};
+    auto& shower = showerObject.AddComponent<Tarnel::Plugins::RewardAnimator::RewardAnimator>();
+    shower.m_Pool = &pool;
+    showerObject.SetActive(true);
+    auto& screen = Testing::BuildScreen<UI::CompletedScreen>(world, "Completed", [&](UI::CompletedScreen& s) {
+        s.m_ChanceMeter = &meter;
+        s.m_RewardAnimator = &shower;
+    });
+    world.Frames(1);
+    std::int32_t level = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level += 10;
+        Banked() = 1000;
+        InGame() = 120;
+        if (c.reportedLevelsAgo) {
+            playerData->m_Data.m_CurrentLevelIndex = level - *c.reportedLevelsAgo;
+            meter.onRewardClaimed.Raise(300);
+        }
+        playerData->m_Data.m_CurrentLevelIndex = level;
+        bool coinsFlew = false;
+        for (int show = 0; show < c.shows; ++show) {
+            EventManager::TriggerEvent("LevelCompleteStart");
+            for (int frame = 0; frame < 8; ++frame) {
+                world.Frames(1);
+                for (const auto& coin : pool._pooledObjects) coinsFlew = coinsFlew || coin->ActiveSelf();
+            }
+            EventManager::TriggerEvent("LevelCompleteEnd");
+            world.Frames(1);
+        }
+        EXPECT_EQ(Banked(), c.banked);
+        EXPECT_EQ(InGame(), 0);
+        EXPECT_TRUE(coinsFlew) << "coins fly as the reward is banked";
+        EXPECT_FALSE(screen.IsShown());
+        world.Frames(200);  // the shower ends
     }
 }
 
