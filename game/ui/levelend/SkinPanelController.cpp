@@ -11,6 +11,7 @@
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/screens/CompletedScreen.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::SkinPanelController)
 
@@ -20,9 +21,9 @@ namespace {
 
 constexpr const char* kPanelTag = "LevelEndPanel";
 
-std::string WholePercent(float fill) { return std::to_string(static_cast<std::int32_t>(fill * 100.0f)) + "%"; }
+std::string ChestWholePercent(float fill) { return std::to_string(static_cast<std::int32_t>(fill * 100.0f)) + "%"; }
 
-std::string RoundedPercent(float fill) {
+std::string ChestRoundedPercent(float fill) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.0f%%", static_cast<double>(fill * 100.0f));
     return buffer;
@@ -74,8 +75,7 @@ void SkinPanelController::OnEnabled() {
 void SkinPanelController::StartMeter() {
     ChanceMeter* meter = m_ChanceMeter.Get();
     if (!meter) return;
-    const auto* player = Data::Local::PlayerData::Instance();
-    meter->Setup(player ? player->m_Data.m_InGameCurrencies.m_Coin.m_Value : 0);
+    meter->Setup(CompletedScreen::LevelReward());
 }
 
 void SkinPanelController::OnDisabled() {
@@ -103,10 +103,10 @@ Engine::Routine SkinPanelController::FillChest(float target) {
     const float from = m_TempChestValue;
     for (float timer = 0.0f; timer < lerpDuration; timer += GetWorld().GetTime().Delta()) {
         const float fill = from + std::clamp(timer / lerpDuration, 0.0f, 1.0f) * (target - from);
-        ShowFill(fill, RoundedPercent(fill));
+        ShowFill(fill, ChestRoundedPercent(fill));
         co_await Engine::NextFrame{};
     }
-    ShowFill(target, WholePercent(target));
+    ShowFill(target, ChestWholePercent(target));
     // A full chest opens: the next level's bar starts empty.
     m_TempChestValue = target >= 1.0f ? 0.0f : target;
 }

@@ -43,7 +43,7 @@ public:
     // Whether a skin after `skinIndex` is left in a list of `skinCount` skins.
     static bool HasSkinToUnlock(std::int32_t skinIndex, std::size_t skinCount);
 
-    // Starts the meter with the level's coins as the plain reward; the panel and the meter must
+    // Starts the meter with the level's coins times the income as the plain reward; the panel and the meter must
     // be active (a parent's when-enabled hook runs before its children are).
     void StartMeter();
     // Starts the chest bar's animation.

@@ -25,19 +25,19 @@ constexpr const char* kMeterTag = "[ChanceMeter] ";
 constexpr std::int32_t kCollectInterstitial = 1;
 
 // The shipped defaults stand in when the game runs without its remote record.
-const Data::Remote::ChancemeterData& MeterRecord() {
+const Data::Remote::ChancemeterData& ChanceMeterRecord() {
     static const Data::Remote::ChancemeterData defaults;
     const auto* remote = Data::Remote::RemoteVariables::Instance();
     return remote ? remote->m_ChancemeterData : defaults;
 }
 
-std::string EraseAll(std::string text, const std::string& part) {
+std::string MeterEraseAll(std::string text, const std::string& part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
     return text;
 }
 
 // The shortest form that reads back as the same float: 2, 2.5, 1.25.
-std::string PlainNumber(float value) {
+std::string MeterPlainNumber(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     return buffer;
@@ -45,13 +45,13 @@ std::string PlainNumber(float value) {
 
 }  // namespace
 
-float ChanceMeter::m_IndicatorSpeed() { return MeterRecord().m_IndicatorSpeed; }
-float ChanceMeter::m_BtnCollectShowDelay() { return MeterRecord().m_BtnCollectShowDelay; }
+float ChanceMeter::m_IndicatorSpeed() { return ChanceMeterRecord().m_IndicatorSpeed; }
+float ChanceMeter::m_BtnCollectShowDelay() { return ChanceMeterRecord().m_BtnCollectShowDelay; }
 
 std::string ChanceMeter::ZoneLabel(float value) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
-    return "x" + EraseAll(EraseAll(buffer, ".0"), ",0");
+    return "x" + MeterEraseAll(MeterEraseAll(buffer, ".0"), ",0");
 }
 
 std::int64_t ChanceMeter::Multiplied(float multiplier, std::int64_t reward) {
@@ -63,7 +63,7 @@ std::string ChanceMeter::Amount(std::int64_t amount) const {
 }
 
 void ChanceMeter::SetupValues() {
-    const auto& entries = MeterRecord().m_Datas;
+    const auto& entries = ChanceMeterRecord().m_Datas;
     if (entries.size() < m_Multipliers.size() && !m_shortRecordLogged) {
         m_shortRecordLogged = true;
         Engine::Log::Get().Warning(std::string(kMeterTag) + "The remote meter record has " +
@@ -150,7 +150,7 @@ int ChanceMeter::ZoneUnderNeedle() const {
 
 void ChanceMeter::EnterZone(const Multiplier& zone) {
     m_SelectedMultiplyValue = zone.m_Value;
-    if (Engine::TextLabel* text = m_RewardMultiplierText.Get()) text->SetText(PlainNumber(zone.m_Value));
+    if (Engine::TextLabel* text = m_RewardMultiplierText.Get()) text->SetText(MeterPlainNumber(zone.m_Value));
     if (Engine::TextLabel* text = m_BonusRewardText.Get())
         text->SetText("+" + Amount(Multiplied(zone.m_Value, m_BaseReward)));
     if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->Play();
@@ -168,7 +168,7 @@ void ChanceMeter::OnBtnClickRewardClaim() {
     StopMeter();
     const std::int64_t reward = Multiplied(multiplier, m_BaseReward);
     Engine::Log::Get().Info(kMeterTag + std::string("Base Reward:") + std::to_string(m_BaseReward));
-    Engine::Log::Get().Info(kMeterTag + std::string("m_SelectedMultiplyValue:") + PlainNumber(multiplier));
+    Engine::Log::Get().Info(kMeterTag + std::string("m_SelectedMultiplyValue:") + MeterPlainNumber(multiplier));
     Engine::Log::Get().Info(kMeterTag + std::string("reward:") + std::to_string(reward));
     SetButtonsUsable(false);
     const Engine::Handle<ChanceMeter> self(this);

@@ -17,22 +17,15 @@ namespace Tarnel::Plugins::RewardAnimator {
 
 namespace {
 
-glm::vec3 LerpEuler(const glm::vec3& from, const glm::vec3& to, float t) { return from + (to - from) * t; }
+glm::vec3 CoinLerpEuler(const glm::vec3& from, const glm::vec3& to, float t) { return from + (to - from) * t; }
 
 // Euler angles in 0..360, as the interpolation starts from them.
-glm::vec3 PositiveEuler(const glm::vec3& degrees) {
+glm::vec3 CoinPositiveEuler(const glm::vec3& degrees) {
     return {std::fmod(degrees.x + 360.0f, 360.0f), std::fmod(degrees.y + 360.0f, 360.0f),
             std::fmod(degrees.z + 360.0f, 360.0f)};
 }
 
 }  // namespace
-
-float RewardAnimator::IncomeFactor() {
-    auto* manager = IncrementalIdle::IncrementalManager::Instance();
-    if (!manager) return 1.0f;
-    const IncrementalIdle::IncrementalProperty* income = manager->GetProperty("Income");
-    return income ? income->GetCurrentValue().m_Value : 1.0f;
-}
 
 std::string RewardAnimator::LabelText(std::int64_t shown, bool pretty) {
     if (pretty) return "$" + Core::Utilities::GetPrettyValue(shown);
@@ -54,7 +47,7 @@ std::int64_t RewardAnimator::LabelTarget(float incomeFactor) const {
 Engine::Routine RewardAnimator::CountUp() {
     if (Engine::TextLabel* label = m_CurrencyAmountText.Get()) label->SetText("");
     co_await Engine::WaitSeconds{m_CurrencyUpdateDelay};
-    const float incomeFactor = IncomeFactor();
+    const float incomeFactor = IncrementalIdle::IncrementalManager::CurrentValue("Income").value_or(1.0f);
     for (float t = 0.0f; t < 1.1f; t += GetWorld().GetTime().Delta() * m_CurrencyUpdateSpeed) {
         const auto target = static_cast<float>(LabelTarget(incomeFactor));
         const auto shown = static_cast<std::int64_t>(std::llround(target * std::clamp(t, 0.0f, 1.0f)));
@@ -111,12 +104,12 @@ Engine::Routine RewardAnimator::Drift(Engine::Handle<Engine::SceneObject> coin, 
     const glm::vec2 offset = random.InsideUnitCircle() * m_SpawnRadius;
     const glm::vec3 spot{start.x + offset.x, start.y + offset.y, start.z};
     const glm::vec3 to{0.0f, 0.0f, static_cast<float>(random.Range(0, 360))};
-    const glm::vec3 from = PositiveEuler(coin->GetTransform().LocalEulerAngles());
+    const glm::vec3 from = CoinPositiveEuler(coin->GetTransform().LocalEulerAngles());
     for (float t = 0.0f; t < 1.0f; t += GetWorld().GetTime().Delta() * m_MoveRadiusSpeed) {
         if (!coin) co_return;
         const float share = std::clamp(t, 0.0f, 1.0f);
         coin->GetTransform().SetPosition(start + (spot - start) * share);
-        coin->GetTransform().SetLocalEulerAngles(LerpEuler(from, to, share));
+        coin->GetTransform().SetLocalEulerAngles(CoinLerpEuler(from, to, share));
         co_await Engine::NextFrame{};
     }
 }
@@ -125,7 +118,7 @@ Engine::Routine RewardAnimator::Fly(Engine::Handle<Engine::SceneObject> coin) {
     if (!coin) co_return;
     Engine::Transform& moved = coin->GetTransform();
     const glm::vec3 start = moved.Position();
-    const glm::vec3 from = PositiveEuler(moved.LocalEulerAngles());
+    const glm::vec3 from = CoinPositiveEuler(moved.LocalEulerAngles());
     const float targetAngle = m_TargetPoint ? m_TargetPoint->GetTransform().EulerAngles().z : 0.0f;
     const glm::vec3 to{0.0f, 0.0f, targetAngle};
     for (float t = 0.0f; t < 1.0f; t += GetWorld().GetTime().Delta() * m_MoveTargetSpeed) {
@@ -133,7 +126,7 @@ Engine::Routine RewardAnimator::Fly(Engine::Handle<Engine::SceneObject> coin) {
         const float share = std::clamp(t, 0.0f, 1.0f);
         const glm::vec3 target = m_TargetPoint ? m_TargetPoint->GetTransform().Position() : start;
         coin->GetTransform().SetPosition(start + (target - start) * share);
-        coin->GetTransform().SetLocalEulerAngles(LerpEuler(from, to, share));
+        coin->GetTransform().SetLocalEulerAngles(CoinLerpEuler(from, to, share));
         coin->GetTransform().SetLocalScale(glm::vec3(1.0f) * m_ScaleCurve.Evaluate(t));
         co_await Engine::NextFrame{};
     }

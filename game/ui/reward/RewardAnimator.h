@@ -61,8 +61,6 @@ public:
     // The label counts up to this amount instead of the level's coins times the income; the
     // completion screen names the reward it banks, since banking empties the level's coins.
     void ShowAmount(std::int64_t amount) { m_amount = amount; }
-    // The current value of the "Income" upgrade; 1 without the upgrades.
-    static float IncomeFactor();
     // The label's text for an amount: "$" and the short form, or "$" and the whole number ("" for 0).
     static std::string LabelText(std::int64_t shown, bool pretty);
 

@@ -6,6 +6,7 @@
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/incremental/IncrementalManager.h"
 #include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/UiAnalytics.h"
 
@@ -18,7 +19,9 @@ namespace {
 // The remote interstitial placement that shows one as the completed screen opens.
 constexpr std::int32_t kFinishInterstitial = 0;
 
-bool IsStage(Data::ProductionType stage) {
+float CompletedIncomeFactor() { return IncrementalIdle::IncrementalManager::CurrentValue("Income").value_or(1.0f); }
+
+bool IsCompletedStage(Data::ProductionType stage) {
     const auto* local = Data::LocalVariables::Instance();
     return local && local->m_ProductionType == stage;
 }
@@ -48,8 +51,14 @@ std::int64_t CompletedScreen::RewardToBank() const {
     if (m_rewardedLevel == Managers::GameManager::CurrentLevelIndex()) return m_RewardedCoin;
     // No choice was made on this level's meter (a level completed without its panel): an older
     // report would pay another level's reward.
+    return LevelReward();
+}
+
+std::int64_t CompletedScreen::LevelReward() {
     const auto* playerData = Data::Local::PlayerData::Instance();
-    return playerData ? playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value : 0;
+    if (!playerData) return 0;
+    return static_cast<std::int64_t>(static_cast<float>(playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value) *
+                                     CompletedIncomeFactor());
 }
 
 void CompletedScreen::OnShowEvent(const Managers::EventParams*) {
@@ -66,7 +75,7 @@ void CompletedScreen::Show() {
         bar->SetCurrencyText(playerData->m_Data.m_Currencies.m_Coin.m_Value);
     if (Engine::SceneObject* box = m_RewardBox.Get()) box->SetActive(true);
 
-    if (!playerData || !IsStage(Data::ProductionType::SoftLaunch)) return;
+    if (!playerData || !IsCompletedStage(Data::ProductionType::SoftLaunch)) return;
     // A second show of the same level (the event raised again) finds the reward banked.
     if (m_bank || m_bankedLevel == Managers::GameManager::CurrentLevelIndex()) return;
     m_bank = CallAfter(kBankDelay, [this] { BankReward(); });
@@ -105,13 +114,13 @@ void CompletedScreen::BankReward() {
 }
 
 void CompletedScreen::StartRewardAndWait() {
-    if (!IsStage(Data::ProductionType::Prototype)) return;
+    if (!IsCompletedStage(Data::ProductionType::Prototype)) return;
     Plugins::RewardAnimator::RewardAnimator* shower = m_RewardAnimator.Get();
     const auto* playerData = Data::Local::PlayerData::Instance();
     if (!shower || !playerData) return;
     const std::int64_t banked = playerData->m_Data.m_Currencies.m_Coin.m_Value;
     const auto total = static_cast<float>(banked + playerData->m_Data.m_InGameCurrencies.m_Coin.m_Value);
-    const auto target = static_cast<std::int64_t>(total * Plugins::RewardAnimator::RewardAnimator::IncomeFactor());
+    const auto target = static_cast<std::int64_t>(total * CompletedIncomeFactor());
     shower->StartAnim([bar = m_CurrencyBar, banked, target] { if (bar) bar->UpdateCurrency(banked, target); },
                       [box = m_RewardBox] { if (box) box->SetActive(true); });
 }

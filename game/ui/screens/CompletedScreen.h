@@ -42,8 +42,10 @@ public:
     // times the income while the coins fly; nothing is banked. Other stages do nothing.
     void StartRewardAndWait();
     // The reward banked for the current level: the meter's report of this level, else the
-    // level's own coins.
+    // level's own reward.
     std::int64_t RewardToBank() const;
+    // The level's coins times the "Income" upgrade: the meter's plain reward.
+    static std::int64_t LevelReward();
 
     void Show() override;
     void Hide() override;
