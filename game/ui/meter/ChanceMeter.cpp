@@ -36,6 +36,15 @@ std::string MeterEraseAll(std::string text, const std::string& part) {
     return text;
 }
 
+// A panel growing in from nothing has no place to put the needle at yet (and a world position
+// would turn into an endless local one).
+bool Placeable(const Engine::SceneObject& indicator) {
+    const Engine::Transform* parent = indicator.GetTransform().Parent();
+    if (!parent) return true;
+    const glm::vec3 scale = parent->LossyScale();
+    return scale.x != 0.0f && scale.y != 0.0f;
+}
+
 // The shortest form that reads back as the same float: 2, 2.5, 1.25.
 std::string MeterPlainNumber(float value) {
     char buffer[32];
@@ -118,7 +127,7 @@ Engine::Routine ChanceMeter::Swing() {
             forward = false;
         else if (t <= 0.0f)
             forward = true;
-        if (m_Indicator && m_StartPos && m_EndPos) {
+        if (m_Indicator && m_StartPos && m_EndPos && Placeable(*m_Indicator)) {
             const glm::vec3 from = m_StartPos->GetTransform().Position();
             const glm::vec3 to = m_EndPos->GetTransform().Position();
             glm::vec3 at = from + (to - from) * std::clamp(t, 0.0f, 1.0f);

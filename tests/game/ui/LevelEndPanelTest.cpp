@@ -99,6 +99,11 @@ TEST_F(LevelEndPanelTest, TheNeedleSwingsAcrossTheShippedZonesAndBackShowingEach
     };
     swing(18);  // at speed 3 a crossing takes a third of a second
     EXPECT_EQ(entered, (std::vector<float>{2, 3, 5, 3, 2}));
+    // Where the player sees it, as laid out after the frame: over the bar (the panel grew in
+    // from nothing, where no place can be found for it).
+    const glm::vec2 needle = meter->m_Indicator->GetComponent<Engine::RectTransform>()->LaidOutScreenRect().Center();
+    EXPECT_GE(needle.x, meter->m_Multipliers.front().m_Collider->ScreenRect().min.x);
+    EXPECT_LE(needle.x, meter->m_Multipliers.back().m_Collider->ScreenRect().max.x);
     swing(17);
     EXPECT_EQ(entered, (std::vector<float>{2, 3, 5, 3, 2, 3, 5, 3, 2})) << "and back";
     EXPECT_EQ(meter->m_RewardText->Text(), "+120");
