@@ -70,7 +70,9 @@ TEST(ObjectPooler, LendsCopiesThatAreOffAndGrowsOnlyWhenAllowed) {
         EXPECT_EQ(lent[0], pooler._pooledObjects[0].Get()) << "in creation order";
         Engine::SceneObject* sixth = pooler.GetPooledInstance();
         EXPECT_EQ(sixth != nullptr, canExpand);
-        if (sixth) EXPECT_EQ(sixth->Name(), "RewardCoin-5");
+        if (sixth) {
+            EXPECT_EQ(sixth->Name(), "RewardCoin-5");
+        }
 
         lent[2]->SetActive(false);
         if (sixth) sixth->SetActive(true);

@@ -186,7 +186,9 @@ TEST_F(LevelEndPanelTest, AClaimPaysTheRewardTimesTheZoneAndACollectThePlainRewa
             meter->OnBtnClickRewardCollect();
         EXPECT_EQ(c.claim ? claimed : collected, c.paid);
         EXPECT_FALSE(c.claim ? collected : claimed);
-        if (c.claim) EXPECT_EQ(ReportedMultiplier("btn_rewardcalim_tapped"), c.multiplier);
+        if (c.claim) {
+            EXPECT_EQ(ReportedMultiplier("btn_rewardcalim_tapped"), c.multiplier);
+        }
         EXPECT_EQ(Reports(c.claim ? "btn_rewardcalim_tapped" : "btn_rewardcollect_tapped"), 1);
         EXPECT_FALSE(panel->GetSceneObject().ActiveSelf()) << "the first report closes the panel";
         EXPECT_EQ(game->m_State, GameManager::State::Completed) << "and completes the level";
@@ -228,7 +230,9 @@ TEST_F(LevelEndPanelTest, AClaimPaysOnlyWhenItsRewardedAdFinishes) {
         meter->OnBtnClickRewardClaim();
         world.Frames(10);
         EXPECT_EQ(claimed.has_value(), c.paid);
-        if (c.paid) EXPECT_EQ(*claimed, ChanceMeter::Multiplied(multiplier, 100));
+        if (c.paid) {
+            EXPECT_EQ(*claimed, ChanceMeter::Multiplied(multiplier, 100));
+        }
         EXPECT_EQ(Reports("rw_chance_meter_tap"), 1);
         EXPECT_EQ(ReportedMultiplier("rw_chance_meter_tap"), multiplier) << "the ad's reports carry the multiplier";
         EXPECT_EQ(panel->GetSceneObject().ActiveSelf(), !c.paid);

@@ -120,7 +120,9 @@ TEST_F(RewardAnimatorTest, TheLabelCountsUpToTheAmount) {
         if (c.amount) shower->ShowAmount(*c.amount);
         EXPECT_EQ(label->Text(), "") << "cleared when shown";
         world.Frames(6);
-        if (!c.amount) EXPECT_EQ(label->Text(), "$");
+        if (!c.amount) {
+            EXPECT_EQ(label->Text(), "$");
+        }
         world.Frames(40);
         EXPECT_EQ(label->Text(), c.last);
     }
