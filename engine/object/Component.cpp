@@ -13,7 +13,13 @@
 
 namespace Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (m_owner) m_owner->GetWorld().OnComponentGone(*this);
+}
+
+void Component::OnFrame() { Kind().MarkLacking(ComponentKind::kFrame); }
+void Component::OnPhysicsStep() { Kind().MarkLacking(ComponentKind::kPhysicsStep); }
+void Component::OnAfterFrame() { Kind().MarkLacking(ComponentKind::kAfterFrame); }
 
 std::string Component::TypeName() const {
     int status = 0;

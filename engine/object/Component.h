@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/notify/Subscriptions.h"
+#include "engine/object/ComponentKind.h"
 #include "engine/object/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineOwner.h"
@@ -47,9 +50,10 @@ public:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnAfterFrame() {}
+    // A class that leaves one of these three to Component is not called for it again.
+    virtual void OnFrame();
+    virtual void OnPhysicsStep();
+    virtual void OnAfterFrame();
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -63,6 +67,12 @@ public:
     // The class name without namespaces ("Runner", "BoxCollider"), as content files name it.
     std::string TypeName() const;
 
+    // This component's class, as the type checks and the frame passes know it.
+    ComponentKind& Kind() const {
+        if (!m_kind) m_kind = &ComponentKind::Of(typeid(*this));
+        return *m_kind;
+    }
+
 protected:
     // What this component listens to; its world takes it all back right after OnDisabled.
     Subscriptions m_subscriptions;
@@ -72,6 +82,8 @@ private:
     friend class World;
 
     SceneObject* m_owner = nullptr;
+    mutable ComponentKind* m_kind = nullptr;
+    std::uint64_t m_sequence = 0;  // attach order in its world: with its object's, the frame passes' order
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;

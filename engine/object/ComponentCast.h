@@ -1,23 +1,25 @@
 #pragma once
 
-#include <typeinfo>
-#include <unordered_set>
-
 #include "engine/object/Component.h"
+#include "engine/object/ComponentKind.h"
 
 namespace Engine {
 
-// dynamic_cast<T*> of a component, remembering for each concrete type that it is not a T. The
-// lookups by type (GetComponent, FindAll) ask every component they pass every frame, most of
-// them are misses, and a missed dynamic_cast compares type names all along the hierarchy. A hit
-// still goes through dynamic_cast: T may be an interface beside Component.
+// dynamic_cast<T*> of a component, answered from its class's kind after the first time: the
+// lookups by type (GetComponent, FindAll) ask every component they pass, most of them are
+// misses, and a missed dynamic_cast compares type names all along the hierarchy. The offset of
+// T inside the class is the same for every object of that class, so a hit is an addition; T may
+// be an interface beside Component.
 template <class T>
 T* ComponentCast(Component* component) {
-    thread_local std::unordered_set<const std::type_info*> notOfType;
-    const std::type_info* type = &typeid(*component);
-    if (notOfType.contains(type)) return nullptr;
+    ComponentKind& kind = component->Kind();
+    const std::size_t slot = ComponentKind::SlotOf<T>();
+    const std::ptrdiff_t offset = kind.Offset(slot);
+    if (offset == ComponentKind::kNotOfType) return nullptr;
+    if (offset != ComponentKind::kUnknown)
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
     T* cast = dynamic_cast<T*>(component);
-    if (!cast) notOfType.insert(type);
+    kind.Remember(slot, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : ComponentKind::kNotOfType);
     return cast;
 }
 

@@ -43,6 +43,7 @@ void SceneObject::RefreshActive() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->m_owner = this;
+    component->Kind();
     Component& ref = *component;
     m_components.push_back(std::move(component));
     m_world->OnComponentAdded(ref);

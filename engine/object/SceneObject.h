@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -107,6 +108,7 @@ private:
     bool m_awake = false;              // built completely and handed to the lifecycle
     bool m_destroyPending = false;
     bool m_dead = false;  // torn down; removed from the world in the same step
+    std::uint64_t m_sequence = 0;  // creation order in its world
     std::vector<std::unique_ptr<Component>> m_components;
 };
 

@@ -36,32 +36,46 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(m_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = FromEuler(degrees); }
-
-glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->LocalToWorld() * local : local;
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_localRotation = FromEuler(degrees);
+    MarkStale();
 }
 
-glm::vec3 Transform::Position() const {
-    return m_parent ? glm::vec3(m_parent->LocalToWorld() * glm::vec4(m_localPosition, 1.0f)) : m_localPosition;
+void Transform::MarkStale() {
+    if (m_stale) return;
+    m_stale = true;
+    for (Transform* child : m_children) child->MarkStale();
 }
 
-glm::quat Transform::Rotation() const {
-    return m_parent ? glm::normalize(m_parent->Rotation() * m_localRotation) : m_localRotation;
+void Transform::Recompute() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                            glm::scale(glm::mat4(1.0f), m_localScale);
+    if (m_parent) {
+        const WorldPose& parent = m_parent->Cached();
+        m_world.matrix = parent.matrix * local;
+        m_world.position = glm::vec3(parent.matrix * glm::vec4(m_localPosition, 1.0f));
+        m_world.rotation = glm::normalize(parent.rotation * m_localRotation);
+        m_world.scale = parent.scale * m_localScale;
+    } else {
+        m_world.matrix = local;
+        m_world.position = m_localPosition;
+        m_world.rotation = m_localRotation;
+        m_world.scale = m_localScale;
+    }
+    ++m_world.stamp;
+    m_stale = false;
 }
 
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 
-glm::vec3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
-
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     m_localPosition = m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+    MarkStale();
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * worldRotation : worldRotation);
+    MarkStale();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
@@ -114,13 +128,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     m_parent = parent;
     if (m_parent) m_parent->m_children.push_back(this);
+    MarkStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = m_parent ? m_parent->LossyScale() : glm::vec3(1.0f);
-        m_localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
-                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     m_owner->OnParentChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -23,15 +24,24 @@ public:
     const glm::quat& LocalRotation() const { return m_localRotation; }
     const glm::vec3& LocalScale() const { return m_localScale; }
     glm::vec3 LocalEulerAngles() const;
-    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { m_localRotation = glm::normalize(r); }
+    void SetLocalPosition(const glm::vec3& p) {
+        m_localPosition = p;
+        MarkStale();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        m_localRotation = glm::normalize(r);
+        MarkStale();
+    }
     void SetLocalEulerAngles(const glm::vec3& degrees);
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        MarkStale();
+    }
 
-    glm::vec3 Position() const;
-    glm::quat Rotation() const;
+    glm::vec3 Position() const { return Cached().position; }
+    glm::quat Rotation() const { return Cached().rotation; }
     glm::vec3 EulerAngles() const;
-    glm::vec3 LossyScale() const;
+    glm::vec3 LossyScale() const { return Cached().scale; }
     void SetPosition(const glm::vec3& worldPosition);
     void SetRotation(const glm::quat& worldRotation);
     void SetEulerAngles(const glm::vec3& degrees);
@@ -42,7 +52,7 @@ public:
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
-    glm::mat4 LocalToWorld() const;
+    glm::mat4 LocalToWorld() const { return Cached().matrix; }
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -62,13 +72,35 @@ public:
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& rotation);
 
+    // Changes whenever the world pose, scale or parent of this transform may have changed, by its
+    // own setters or an ancestor's: a reader that kept the last one knows whether to look again.
+    std::uint64_t WorldStamp() const { return Cached().stamp; }
+
 private:
+    // The world values, kept until this transform or an ancestor changes. A stale transform has
+    // only stale descendants, so marking stops at the first one already marked.
+    struct WorldPose {
+        glm::mat4 matrix{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        std::uint64_t stamp = 0;
+    };
+    const WorldPose& Cached() const {
+        if (m_stale) Recompute();
+        return m_world;
+    }
+    void Recompute() const;
+    void MarkStale();
+
     SceneObject* m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    mutable WorldPose m_world;
+    mutable bool m_stale = true;
 };
 
 }  // namespace Engine

@@ -41,6 +41,7 @@ void World::Invoke(Component& component, void (Component::*hook)(), const char* 
 SceneObject& World::CreateDormant(std::string name, Transform* parent, Scene* scene) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *object;
+    ref.m_sequence = m_nextObjectSequence++;
     ref.m_scene = parent ? parent->Owner().m_scene : (scene ? scene : m_defaultScene);
     m_objects.push_back(std::move(object));
     if (parent) ref.m_transform.SetParent(parent, false);
@@ -99,6 +100,12 @@ void World::OnBecameInactive(SceneObject& object) {
 
 void World::OnComponentAdded(Component& component) {
     ForgetFinds();
+    component.m_sequence = m_nextComponentSequence++;
+    Enlist(m_waitingToStart, component);
+    const ComponentKind& kind = component.Kind();
+    if (!kind.Lacks(ComponentKind::kPhysicsStep)) Enlist(m_physicsStepPass, component);
+    if (!kind.Lacks(ComponentKind::kFrame)) Enlist(m_framePass, component);
+    if (!kind.Lacks(ComponentKind::kAfterFrame)) Enlist(m_afterFramePass, component);
     SceneObject& object = *component.m_owner;
     if (!object.m_activeInHierarchy) return;
     component.m_created = true;
@@ -121,46 +128,95 @@ void World::OnComponentEnabledChanged(Component& component) {
     }
 }
 
-template <class Hook>
-void World::ForEachLiveComponent(Hook&& hook) {
-    // Objects created during the pass wait for the next frame; destroys are deferred, so the
-    // vector only grows while we walk it.
-    const std::size_t objectCount = m_objects.size();
-    for (std::size_t i = 0; i < objectCount; ++i) {
-        SceneObject& object = *m_objects[i];
-        if (!object.m_activeInHierarchy) continue;
-        const std::size_t componentCount = object.m_components.size();
-        for (std::size_t c = 0; c < componentCount && object.m_activeInHierarchy; ++c) {
-            Component& component = *object.m_components[c];
-            if (component.m_enabled && component.m_created) hook(component);
+World::Listed World::KeyOf(const Component& component) {
+    return {component.m_owner->m_sequence, component.m_sequence, const_cast<Component*>(&component)};
+}
+
+void World::Enlist(PassList& list, Component& component) {
+    if (m_inPass) {
+        list.joiners.push_back(&component);
+        return;
+    }
+    const Listed key = KeyOf(component);
+    // Nearly always the newest of all: an append.
+    if (list.members.empty() || list.members.back() < key)
+        list.members.push_back(key);
+    else
+        list.members.insert(std::upper_bound(list.members.begin(), list.members.end(), key), key);
+}
+
+void World::Unlist(PassList& list, const Component& component) {
+    const Listed key = KeyOf(component);
+    if (auto it = std::lower_bound(list.members.begin(), list.members.end(), key);
+        it != list.members.end() && it->listed == &component) {
+        it->listed = nullptr;
+        list.gaps = true;
+    }
+    std::erase(list.joiners, &component);
+}
+
+void World::OnComponentGone(Component& component) {
+    for (PassList* list : {&m_waitingToStart, &m_physicsStepPass, &m_framePass, &m_afterFramePass})
+        Unlist(*list, component);
+}
+
+void World::SettleAfterPass() {
+    for (PassList* list : {&m_waitingToStart, &m_physicsStepPass, &m_framePass, &m_afterFramePass}) {
+        if (list->gaps) {
+            std::erase_if(list->members, [](const Listed& entry) { return entry.listed == nullptr; });
+            list->gaps = false;
         }
+        std::vector<Component*> joiners;
+        joiners.swap(list->joiners);
+        for (Component* component : joiners) Enlist(*list, *component);
     }
 }
 
 void World::RunStartHooks() {
-    ForEachLiveComponent([](Component& component) {
-        if (component.m_started) return;
-        component.m_started = true;
-        Invoke(component, &Component::OnStart, "OnStart");
-    });
+    // Components that join during the pass (on objects its hooks create) start next frame.
+    m_inPass = true;
+    const std::size_t count = m_waitingToStart.members.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = m_waitingToStart.members[i].listed;
+        if (!component || !component->m_owner->m_activeInHierarchy || !component->m_enabled || !component->m_created)
+            continue;
+        m_waitingToStart.members[i].listed = nullptr;
+        m_waitingToStart.gaps = true;
+        if (component->m_started) continue;
+        component->m_started = true;
+        Invoke(*component, &Component::OnStart, "OnStart");
+    }
+    m_inPass = false;
+    SettleAfterPass();
+}
+
+void World::RunHookPass(PassList& list, ComponentKind::Hook hook, void (Component::*call)(), const char* where) {
+    m_inPass = true;
+    const std::size_t count = list.members.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list.members[i].listed;
+        if (!component) continue;
+        if (component->Kind().Lacks(hook)) {
+            list.members[i].listed = nullptr;
+            list.gaps = true;
+            continue;
+        }
+        if (component->m_started && component->m_enabled && component->m_created &&
+            component->m_owner->m_activeInHierarchy)
+            Invoke(*component, call, where);
+    }
+    m_inPass = false;
+    SettleAfterPass();
 }
 
 void World::RunPhysicsStepHooks() {
-    ForEachLiveComponent([](Component& component) {
-        if (component.m_started) Invoke(component, &Component::OnPhysicsStep, "OnPhysicsStep");
-    });
+    RunHookPass(m_physicsStepPass, ComponentKind::kPhysicsStep, &Component::OnPhysicsStep, "OnPhysicsStep");
 }
 
-void World::RunFrameHooks() {
-    ForEachLiveComponent([](Component& component) {
-        if (component.m_started) Invoke(component, &Component::OnFrame, "OnFrame");
-    });
-}
+void World::RunFrameHooks() { RunHookPass(m_framePass, ComponentKind::kFrame, &Component::OnFrame, "OnFrame"); }
 
 void World::RunAfterFrameHooks() {
-    ForEachLiveComponent([](Component& component) {
-        if (component.m_started) Invoke(component, &Component::OnAfterFrame, "OnAfterFrame");
-    });
+    RunHookPass(m_afterFramePass, ComponentKind::kAfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
 }
 
 void World::Destroy(Object& target, float delay) {

@@ -113,6 +113,8 @@ public:
     void OnBecameInactive(SceneObject& object);
     void OnComponentAdded(Component& component);
     void OnComponentEnabledChanged(Component& component);
+    // Called by a component as it is destroyed.
+    void OnComponentGone(Component& component);
 
 private:
     struct PendingDestroy {
@@ -132,8 +134,27 @@ private:
         return *service;
     }
     [[noreturn]] static void MissingService(const char* name);
-    template <class Hook>
-    void ForEachLiveComponent(Hook&& hook);
+    // The components a frame pass visits, in the order of their objects' creation and then of
+    // their attaching; a component leaves when it is destroyed, or when its class turns out to
+    // leave the hook to Component. Joiners during a pass wait for the pass to end.
+    struct Listed {
+        std::uint64_t object;
+        std::uint64_t component;
+        Component* listed;  // null once gone
+        bool operator<(const Listed& other) const {
+            return object != other.object ? object < other.object : component < other.component;
+        }
+    };
+    struct PassList {
+        std::vector<Listed> members;
+        std::vector<Component*> joiners;
+        bool gaps = false;
+    };
+    static Listed KeyOf(const Component& component);
+    void Enlist(PassList& list, Component& component);
+    void Unlist(PassList& list, const Component& component);
+    void SettleAfterPass();
+    void RunHookPass(PassList& list, ComponentKind::Hook hook, void (Component::*call)(), const char* where);
     void DestroyComponentNow(Component& component);
     void TearDown(SceneObject& object);
 
@@ -145,6 +166,11 @@ private:
     Scene* m_defaultScene = nullptr;
     bool m_tearingDown = false;  // the world is going: detaching objects runs no hooks
     mutable std::map<FindKey, std::vector<void*>> m_finds;  // the T* found, as void*
+    std::uint64_t m_nextObjectSequence = 1;
+    std::uint64_t m_nextComponentSequence = 1;
+    PassList m_waitingToStart;  // created or not, not started yet
+    PassList m_physicsStepPass, m_framePass, m_afterFramePass;
+    bool m_inPass = false;
 };
 
 }  // namespace Engine

@@ -73,13 +73,15 @@ BulletScene::BulletScene()
       m_pairFilter(std::make_unique<PairFilter>()) {
     m_world->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     m_world->getPairCache()->setOverlapFilterCallback(m_pairFilter.get());
+    // Only what is awake has its box refreshed by a step (see Attach).
+    m_world->setForceUpdateAllAabbs(false);
 }
 
 BulletScene::~BulletScene() {
     for (auto& body : m_bodies)
-        if (body->object && body->object->isInWorld()) m_world->removeRigidBody(body->object.get());
+        if (body && body->object && body->object->isInWorld()) m_world->removeRigidBody(body->object.get());
     for (auto& record : m_colliders)
-        if (record->object) m_world->removeCollisionObject(record->object.get());
+        if (record && record->object) m_world->removeCollisionObject(record->object.get());
 }
 
 // ---- registration -------------------------------------------------------------------------
@@ -89,6 +91,8 @@ void BulletScene::Add(Collider& collider) {
     record->collider = &collider;
     record->serial = m_nextSerial++;
     collider.m_record = record.get();
+    record->slot = m_colliders.size();
+    m_joinedColliders.push_back(record.get());
     m_colliders.push_back(std::move(record));
     m_changed = true;
 }
@@ -99,8 +103,11 @@ void BulletScene::Remove(Collider& collider) {
     Detach(*record);
     // A compound may still hold the shape until its owner is rebuilt.
     if (record->shape) m_retired.push_back(std::move(record->shape));
+    if (record->owner) std::erase(record->owner->attached, record);
+    std::erase(m_joinedColliders, record);
     collider.m_record = nullptr;
-    std::erase_if(m_colliders, [&](const auto& r) { return r.get() == record; });
+    m_colliders[record->slot].reset();
+    m_gaps = true;
     m_changed = true;
 }
 
@@ -109,8 +116,11 @@ void BulletScene::Add(RigidBody& body) {
     record->body = &body;
     record->serial = m_nextSerial++;
     body.m_record = record.get();
-    m_bodyByObject.try_emplace(&body.GetSceneObject(), record.get());
+    m_bodyByObject.emplace(&body.GetSceneObject(), record.get());
+    record->slot = m_bodies.size();
+    m_joinedBodies.push_back(record.get());
     m_bodies.push_back(std::move(record));
+    m_ownersChanged = true;
     m_changed = true;
 }
 
@@ -118,17 +128,23 @@ void BulletScene::Remove(RigidBody& body) {
     RigidBodyRecord* record = body.m_record;
     if (!record) return;
     // Its colliders become unattached; the next sync finds them a new owner or makes them static.
-    for (auto& collider : m_colliders) {
-        if (collider->owner != record) continue;
+    for (ColliderRecord* collider : record->attached) {
         Detach(*collider);
         collider->owner = nullptr;
+        m_joinedColliders.push_back(collider);
     }
     if (record->object && record->object->isInWorld()) m_world->removeRigidBody(record->object.get());
     if (record->compound) m_retired.push_back(std::move(record->compound));
     body.m_record = nullptr;
-    std::erase_if(m_bodies, [&](const auto& r) { return r.get() == record; });
-    m_bodyByObject.clear();
-    for (auto& other : m_bodies) m_bodyByObject.try_emplace(&other->body->GetSceneObject(), other.get());
+    std::erase(m_joinedBodies, record);
+    for (auto [it, end] = m_bodyByObject.equal_range(&body.GetSceneObject()); it != end; ++it)
+        if (it->second == record) {
+            m_bodyByObject.erase(it);
+            break;
+        }
+    m_bodies[record->slot].reset();
+    m_gaps = true;
+    m_ownersChanged = true;
     m_changed = true;
 }
 
@@ -170,16 +186,33 @@ glm::vec3 BulletScene::InertiaTensor(const RigidBody& body) const {
 
 RigidBodyRecord* BulletScene::FindOwner(const Transform& transform) const {
     if (m_bodyByObject.empty()) return nullptr;
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (auto it = m_bodyByObject.find(&t->Owner()); it != m_bodyByObject.end()) return it->second;
+    for (const Transform* t = &transform; t; t = t->Parent()) {
+        // Of several bodies on one object, the one registered first.
+        RigidBodyRecord* found = nullptr;
+        for (auto [it, end] = m_bodyByObject.equal_range(&t->Owner()); it != end; ++it)
+            if (!found || it->second->serial < found->serial) found = it->second;
+        if (found) return found;
+    }
     return nullptr;
 }
 
 // ---- sync ---------------------------------------------------------------------------------
 
+void BulletScene::Compact() {
+    std::erase(m_colliders, nullptr);
+    std::erase(m_bodies, nullptr);
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) m_colliders[i]->slot = i;
+    for (std::size_t i = 0; i < m_bodies.size(); ++i) m_bodies[i]->slot = i;
+    m_gaps = false;
+}
+
 void BulletScene::Sync(bool beforeStep) {
     m_changed = false;
+    if (m_gaps) Compact();
     for (auto& record : m_colliders) ResolveOwner(*record);
+    m_ownersChanged = false;
+    m_joinedColliders.clear();
+    m_joinedBodies.clear();
     for (auto& record : m_colliders) RefreshShape(*record);
     for (auto& body : m_bodies) RefreshBody(*body, beforeStep);
     for (auto& record : m_colliders)
@@ -187,13 +220,47 @@ void BulletScene::Sync(bool beforeStep) {
     m_retired.clear();
 }
 
-void BulletScene::ResolveOwner(ColliderRecord& record) {
+void BulletScene::SyncJoined() {
+    m_changed = false;
+    // A body that joined takes over the colliders below it.
+    std::vector<ColliderRecord*> joined;
+    joined.swap(m_joinedColliders);
+    for (const RigidBodyRecord* body : m_joinedBodies) {
+        std::vector<const Transform*> below{&body->body->GetTransform()};
+        while (!below.empty()) {
+            const Transform* t = below.back();
+            below.pop_back();
+            for (Collider* collider : t->Owner().GetComponents<Collider>())
+                if (collider->m_record) joined.push_back(collider->m_record);
+            below.insert(below.end(), t->Children().begin(), t->Children().end());
+        }
+    }
+    m_joinedBodies.clear();
+    for (ColliderRecord* record : joined) ResolveOwner(*record, true);
+    for (ColliderRecord* record : joined) RefreshShape(*record);
+    for (auto& body : m_bodies)
+        if (body && (body->rebuild || !body->object)) RefreshBody(*body, false);
+}
+
+void BulletScene::SetOwner(ColliderRecord& record, RigidBodyRecord* owner) {
+    if (record.owner == owner) return;
+    if (record.owner) std::erase(record.owner->attached, &record);
+    record.owner = owner;
+    if (owner) owner->attached.push_back(&record);
+}
+
+void BulletScene::ResolveOwner(ColliderRecord& record, bool lookAgain) {
     const Collider& collider = *record.collider;
-    RigidBodyRecord* owner = FindOwner(collider.GetTransform());
+    // The owner changes only when a body joins or leaves, or the collider's transform moves
+    // under another parent (which changes its world stamp).
+    const std::uint64_t stamp = collider.GetTransform().WorldStamp();
+    RigidBodyRecord* owner = record.owner;
+    if (lookAgain || m_ownersChanged || stamp != record.transformStamp) owner = FindOwner(collider.GetTransform());
+    record.transformStamp = stamp;
     const bool part = owner && !collider.m_IsTrigger;
     if (owner == record.owner && part == record.part && (part || record.object)) return;
     Detach(record);
-    record.owner = owner;
+    SetOwner(record, owner);
     record.part = part;
     Attach(record);
 }
@@ -216,7 +283,9 @@ void BulletScene::Attach(ColliderRecord& record) {
     record.trigger = collider.m_IsTrigger;
     object->setCollisionFlags((record.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
                               (record.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-    object->forceActivationState(DISABLE_DEACTIVATION);
+    // Static colliders sleep: Bullet skips their boxes, and the sync refreshes one only when its
+    // collider moved. A trigger following a body stays awake, as a pair needs one awake side.
+    object->forceActivationState(record.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     record.position = collider.WorldCenter();
     record.rotation = collider.GetTransform().Rotation();
     object->setWorldTransform(ToBullet(record.position, record.rotation));
@@ -286,8 +355,8 @@ void BulletScene::RefreshOwnObject(ColliderRecord& record, bool beforeStep) {
     record.position = position;
     record.rotation = rotation;
     object.setWorldTransform(ToBullet(position, rotation));
-    // A step refreshes every bounding box itself; queries between steps need it now.
-    if (!beforeStep) m_world->updateSingleAabb(&object);
+    // A sleeping one has its box refreshed here and only here; queries between steps need it now.
+    if (!beforeStep || !object.isActive()) m_world->updateSingleAabb(&object);
 }
 
 bool BulletScene::RefreshPartPoses(RigidBodyRecord& body) {

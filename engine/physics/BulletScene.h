@@ -32,6 +32,8 @@ struct ColliderRecord {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool trigger = false;
     int layer = 0;
+    std::size_t slot = 0;             // its place in the scene's list
+    std::uint64_t transformStamp = 0;  // the transform's world stamp when its owner was last looked for
 };
 
 struct BodySettings {
@@ -52,6 +54,8 @@ struct RigidBodyRecord {
     std::unique_ptr<btCompoundShape> compound;  // when the parts are several or offset
     btEmptyShape noShape;                       // when it has no solid collider
     std::vector<ColliderRecord*> parts;         // by serial; compound child i is parts[i]
+    std::vector<ColliderRecord*> attached;      // every collider it owns: its parts and its triggers
+    std::size_t slot = 0;                       // its place in the scene's list
     bool rebuild = true;
     BodySettings applied;
     // The pose written to (dynamic) or read from (kinematic) the transform at the last step.
@@ -82,9 +86,10 @@ public:
     // trigger flag), shapes (size, scale), body settings, and the poses of static and kinematic
     // colliders. Before a step it also hands over velocities and forces.
     void Sync(bool beforeStep);
-    // What a query needs: only when something joined or left since the last sync.
+    // What a query needs: the colliders and bodies that joined since the last sync, at their
+    // current pose. Poses of the others stay as the last sync left them.
     void SyncIfChanged() {
-        if (m_changed) Sync(false);
+        if (m_changed) SyncJoined();
     }
     void Simulate(float seconds);
     // Dynamic poses to their transforms, velocities to their rigid bodies.
@@ -104,7 +109,10 @@ public:
 
 private:
     RigidBodyRecord* FindOwner(const Transform& transform) const;
-    void ResolveOwner(ColliderRecord& record);
+    void SyncJoined();
+    void Compact();
+    void SetOwner(ColliderRecord& record, RigidBodyRecord* owner);
+    void ResolveOwner(ColliderRecord& record, bool lookAgain = false);
     void Attach(ColliderRecord& record);
     void Detach(ColliderRecord& record);
     void EnsureShape(ColliderRecord& record);
@@ -122,9 +130,17 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
 
-    std::vector<std::unique_ptr<ColliderRecord>> m_colliders;  // in registration order
+    // In registration order; a removal leaves an empty slot until the next sync closes the gaps,
+    // so that removing one costs the same however many there are.
+    std::vector<std::unique_ptr<ColliderRecord>> m_colliders;
     std::vector<std::unique_ptr<RigidBodyRecord>> m_bodies;
-    std::unordered_map<const SceneObject*, RigidBodyRecord*> m_bodyByObject;
+    bool m_gaps = false;
+    // Registered since the last sync: what a query brings in before it runs.
+    std::vector<ColliderRecord*> m_joinedColliders;
+    std::vector<RigidBodyRecord*> m_joinedBodies;
+    // A body joined or left since the last full sync: every collider looks for its owner again.
+    bool m_ownersChanged = false;
+    std::unordered_multimap<const SceneObject*, RigidBodyRecord*> m_bodyByObject;
     // Shapes replaced since the last sync: Bullet may still point at them until then.
     std::vector<std::unique_ptr<btCollisionShape>> m_retired;
     std::uint64_t m_nextSerial = 1;
