@@ -54,8 +54,22 @@ SceneObject& World::CreateObject(std::string name, Transform* parent, Scene* sce
     return object;
 }
 
+void World::ForgetFindsOf(const Component& component) {
+    const ComponentKind& kind = component.Kind();
+    std::erase_if(m_finds, [&](const auto& entry) {
+        return kind.Offset(entry.first.first) != ComponentKind::kNotOfType;
+    });
+}
+
+void World::ForgetFindsOf(const SceneObject& object, bool withChildren) {
+    if (m_finds.empty()) return;
+    for (const auto& component : object.m_components) ForgetFindsOf(*component);
+    if (withChildren)
+        for (const Transform* child : object.m_transform.Children()) ForgetFindsOf(child->Owner(), true);
+}
+
 void World::Awaken(SceneObject& root) {
-    ForgetFinds();
+    ForgetFindsOf(root, true);
     std::vector<SceneObject*> stack{&root};
     while (!stack.empty()) {
         SceneObject* object = stack.back();
@@ -68,7 +82,7 @@ void World::Awaken(SceneObject& root) {
 
 void World::OnBecameActive(SceneObject& object) {
     if (m_tearingDown) return;
-    ForgetFinds();
+    ForgetFindsOf(object, false);
     // Components added by these hooks wake through OnComponentAdded, so walk by index.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
@@ -86,7 +100,7 @@ void World::OnBecameActive(SceneObject& object) {
 
 void World::OnBecameInactive(SceneObject& object) {
     if (m_tearingDown) return;
-    ForgetFinds();
+    ForgetFindsOf(object, false);
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
         m_routines.StopAllOwnedBy(component);
@@ -99,7 +113,7 @@ void World::OnBecameInactive(SceneObject& object) {
 }
 
 void World::OnComponentAdded(Component& component) {
-    ForgetFinds();
+    ForgetFindsOf(component);
     component.m_sequence = m_nextComponentSequence++;
     Enlist(m_waitingToStart, component);
     const ComponentKind& kind = component.Kind();
@@ -222,7 +236,7 @@ void World::RunAfterFrameHooks() {
 void World::Destroy(Object& target, float delay) {
     if (auto* object = dynamic_cast<SceneObject*>(&target); object && delay <= 0.0f) {
         object->m_destroyPending = true;
-        ForgetFinds();
+        ForgetFindsOf(*object, false);
     }
     m_pendingDestroys.push_back({Handle<Object>(target), m_time.GameTime() + std::max(0.0f, delay)});
 }
@@ -267,7 +281,7 @@ void World::TearDown(SceneObject& object) {
 }
 
 void World::DestroyNow(SceneObject& root) {
-    ForgetFinds();
+    ForgetFindsOf(root, true);
     TearDown(root);
     root.m_transform.SetParent(nullptr, false);
     std::vector<SceneObject*> doomed{&root};
@@ -279,7 +293,7 @@ void World::DestroyNow(SceneObject& root) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    ForgetFinds();
+    ForgetFindsOf(component);
     m_routines.StopAllOwnedBy(component);
     if (component.m_enabledHookRan) {
         component.m_enabledHookRan = false;

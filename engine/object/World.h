@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -83,7 +82,7 @@ public:
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        const FindKey key{std::type_index(typeid(T)), includeInactive};
+        const FindKey key{ComponentKind::SlotOf<T>(), includeInactive};
         auto cached = m_finds.find(key);
         if (cached == m_finds.end()) {
             std::vector<void*> found;
@@ -122,9 +121,11 @@ private:
         double dueAt;
     };
     // Cameras, virtual cameras and renderers are searched by type every frame, while the set of
-    // findable components changes only now and then: each search's answer is kept until it does.
-    using FindKey = std::pair<std::type_index, bool>;  // the type, and whether inactive objects count
-    void ForgetFinds() { m_finds.clear(); }
+    // findable components of those types changes only now and then: each search's answer is kept
+    // until a component that may be of its type comes, goes, or changes its object's state.
+    using FindKey = std::pair<std::size_t, bool>;  // the type's slot, and whether inactive objects count
+    void ForgetFindsOf(const Component& component);
+    void ForgetFindsOf(const SceneObject& object, bool withChildren);
     static bool Findable(const SceneObject& object, bool includeInactive) {
         return object.m_awake && !object.m_destroyPending && (includeInactive || object.m_activeInHierarchy);
     }
