@@ -18,6 +18,7 @@ struct GameOptions {
     std::optional<int> frames;  // quit after this many frames
     std::optional<std::string> screenshot;  // a PNG of the last frame, written before quitting
     std::optional<glm::ivec2> windowSize;
+    std::optional<float> renderScale;  // the share of the frame drawn; none: the front end's default
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<float> fixedDt;

@@ -76,6 +76,13 @@ std::string CheckFrameTime(const std::string& text) {
     return "expected a frame time in seconds, above 0 and at most 1, got '" + text + "'";
 }
 
+std::string CheckRenderScale(const std::string& text) {
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc{} && end == text.data() + text.size() && value >= 0.25f && value <= 1.0f) return {};
+    return "expected a render scale from 0.25 to 1, got '" + text + "'";
+}
+
 std::string CheckWindowSize(const std::string& text) {
     if (MudRunner::GameOptions::ParseSize(text)) return {};
     return "expected WIDTHxHEIGHT in pixels (e.g. 1080x1920), got '" + text + "'";
@@ -118,6 +125,11 @@ int main(int argc, char** argv) {
     std::string size;
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 540x960).")
         ->check(CLI::Validator(CheckWindowSize, "WxH"))
+        ->excludes(headless);
+    app.add_option("--render-scale", options.renderScale,
+                   "Share of the frame's width and height drawn, 0.25 to 1, scaled up to the window (default: 1 "
+                   "up to 810x1440 pixels, a larger frame drawn at that many).")
+        ->check(CLI::Validator(CheckRenderScale, "SCALE"))
         ->excludes(headless);
     std::string contentFolder = MR_CONTENT_DIR;
     app.add_option("--content", contentFolder,
@@ -230,6 +242,7 @@ int main(int argc, char** argv) {
             // The picture has the asked size whatever the screen's pixel density.
             run.frontEnd.frameSize = glm::ivec2(run.frontEnd.window.width, run.frontEnd.window.height);
         }
+        run.frontEnd.renderScale = options.renderScale;
         run.frames = options.frames;
         run.keepRunning = keepRunning;
         exitCode = Engine::RunWindowed(runtime, std::move(run));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/adpanel/LocalAdPanel.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -21,6 +22,15 @@ namespace {
 // scaling it, so a drag across the window moves as far as one across the phone.
 float DpiFor(glm::ivec2 frame) {
     return Input::kDefaultDpi * static_cast<float>(frame.y) / static_cast<float>(Input::kDefaultScreenHeight);
+}
+
+// Software rendering is bound by the pixels it fills: past a phone-sized budget a frame is drawn
+// smaller and scaled up on the way to the window.
+float RenderScaleFor(glm::ivec2 frame, const std::optional<float>& chosen) {
+    if (chosen) return *chosen;
+    const float pixels = static_cast<float>(frame.x) * static_cast<float>(frame.y);
+    const float budget = static_cast<float>(FrontEndOptions::kDefaultDrawnPixels);
+    return pixels > budget ? std::sqrt(budget / pixels) : 1.0f;
 }
 
 }  // namespace
@@ -65,8 +75,10 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 void WindowFrontEnd::FollowWindowSize() {
     const glm::ivec2 frame = m_options.frameSize.value_or(m_window.DrawableSize());
-    if (frame != m_backend->FrameSize() || m_runtime.GetInput().ScreenSize() != frame) {
-        m_backend->SetFrameSize(frame);
+    const float scale = RenderScaleFor(frame, m_options.renderScale);
+    if (frame != m_backend->FrameSize() || scale != m_backend->RenderScale() ||
+        m_runtime.GetInput().ScreenSize() != frame) {
+        m_backend->SetFrameSize(frame, scale);
         m_input->SetFrameSize(frame);
         m_runtime.GetInput().SetScreen(frame.x, frame.y, DpiFor(frame));
     }
@@ -97,6 +109,10 @@ int WindowFrontEnd::Run(std::optional<int> frames, const std::function<bool()>& 
 }
 
 glm::ivec2 WindowFrontEnd::FrameSize() const { return m_backend->FrameSize(); }
+
+glm::ivec2 WindowFrontEnd::DrawnSize() const { return m_backend->DrawnSize(); }
+
+float WindowFrontEnd::RenderScale() const { return m_backend->RenderScale(); }
 
 PixelImage WindowFrontEnd::ReadFrame() const { return m_backend->ReadFrame(); }
 

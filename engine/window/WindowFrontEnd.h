@@ -22,8 +22,13 @@ struct FrontEndOptions {
     WindowOptions window;
     // Textures, sprites, fonts and sounds are read from under it.
     std::filesystem::path contentRoot;
-    // The size of the frame drawn; none: the window's drawable size, following its resizes.
+    // The size of the frame; none: the window's drawable size, following its resizes.
     std::optional<glm::ivec2> frameSize;
+    // The share of the frame's width and height drawn (0.25 to 1), the copy to the window scaling
+    // it up; none: the whole frame up to kDefaultDrawnPixels, a larger one scaled down to that
+    // many pixels (a 1080x1920 frame is drawn at 810x1440).
+    std::optional<float> renderScale;
+    static constexpr int kDefaultDrawnPixels = 810 * 1440;
     // Plays sound on the default device (clips from contentRoot/sounds); without one, or
     // when false, the run stays silent.
     bool audio = true;
@@ -56,6 +61,9 @@ public:
 
     Window& GetWindow() { return m_window; }
     glm::ivec2 FrameSize() const;
+    // The pixels actually drawn, and their share of the frame's width and height.
+    glm::ivec2 DrawnSize() const;
+    float RenderScale() const;
 
 private:
     void FollowWindowSize();

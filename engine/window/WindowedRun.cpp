@@ -17,9 +17,13 @@ int RunWindowed(Runtime& runtime, WindowedRunOptions options) {
         const int frames = front.Run(options.frames, options.keepRunning);
         if (options.screenshot) front.SaveScreenshot(*options.screenshot);
         const glm::ivec2 size = front.FrameSize();
-        char summary[160];
-        std::snprintf(summary, sizeof summary, "window: %d frames of %dx%d, %.2f ms a frame on average, %.2f ms at the slowest",
-                      frames, size.x, size.y, front.MeanFrameSeconds() * 1000.0, front.SlowestFrameSeconds() * 1000.0);
+        const glm::ivec2 drawn = front.DrawnSize();
+        char summary[200];
+        std::snprintf(summary, sizeof summary,
+                      "window: %d frames of %dx%d drawn at %dx%d (render scale %.2f), %.2f ms a frame on average, "
+                      "%.2f ms at the slowest",
+                      frames, size.x, size.y, drawn.x, drawn.y, static_cast<double>(front.RenderScale()),
+                      front.MeanFrameSeconds() * 1000.0, front.SlowestFrameSeconds() * 1000.0);
         Log::Get().Info(summary);
         return 0;
     } catch (const std::runtime_error& error) {

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
+#include <functional>
+#include <glm/common.hpp>
+
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
@@ -33,8 +36,17 @@ GlRenderBackend::~GlRenderBackend() = default;
 
 void GlRenderBackend::BeginFrame(World&) {
     m_target.Bind();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The first camera clears what it does not cover itself; a frame without one is black.
+    m_frameCleared = false;
+}
+
+void GlRenderBackend::ClearForCamera(GLbitfield buffers) {
+    if (!m_frameCleared) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        buffers |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    }
+    m_frameCleared = true;
+    glClear(buffers);
 }
 
 GlView GlRenderBackend::ViewFor(World& world, const Camera& camera, const RenderSettings& settings) const {
@@ -67,26 +79,45 @@ void GlRenderBackend::DrawCamera(World& world, Camera& camera) {
     const GlView view = ViewFor(world, camera, settings);
     const Material* sky = settings.m_Skybox.Get();
     const Color background = camera.m_BackgroundColor;
+    std::function<void()> drawSky;
     switch (camera.m_ClearFlags) {
     case CameraClear::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT);
         if (sky) {
-            m_sky.Draw(*sky, view);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            if (m_frameCleared) {
+                // Over an earlier camera's picture the sky covers it all, as a clear would.
+                m_sky.Draw(*sky, view);
+            } else {
+                // The sky fills every pixel the opaque surfaces leave, once.
+                m_frameCleared = true;
+                drawSky = [&] { m_sky.Draw(*sky, view); };
+            }
             break;
         }
         [[fallthrough]];
     case CameraClear::SolidColor:
         glClearColor(background.r, background.g, background.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m_frameCleared = true;
         break;
     case CameraClear::DepthOnly:
-        glClear(GL_DEPTH_BUFFER_BIT);
+        ClearForCamera(GL_DEPTH_BUFFER_BIT);
         break;
     }
-    m_surfaces.Draw(world, view);
+    m_surfaces.Draw(world, view, drawSky);
     m_interface.DrawWorld(world, view);
 }
 
-void GlRenderBackend::EndFrame(World& world) { m_interface.DrawScreen(world, m_target.Size()); }
+void GlRenderBackend::EndFrame(World& world) {
+    if (!m_frameCleared) ClearForCamera(0);
+    // The screen's canvases are laid out in the frame's pixels, whatever size it is drawn at.
+    m_interface.DrawScreen(world, m_frameSize);
+}
+
+void GlRenderBackend::SetFrameSize(glm::ivec2 frame, float renderScale) {
+    m_frameSize = glm::max(frame, glm::ivec2(1));
+    m_renderScale = renderScale;
+    m_target.Resize(glm::ivec2(glm::round(glm::vec2(m_frameSize) * renderScale)));
+}
 
 }  // namespace Engine

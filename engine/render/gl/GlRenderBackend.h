@@ -27,8 +27,12 @@ public:
     explicit GlRenderBackend(std::filesystem::path contentRoot);
     ~GlRenderBackend() override;
 
-    void SetFrameSize(glm::ivec2 size) { m_target.Resize(size); }
-    glm::ivec2 FrameSize() const { return m_target.Size(); }
+    // The frame's size in pixels (what input and the screen's canvases measure in), and the share
+    // of its width and height actually drawn; the copy to the window scales the drawing up.
+    void SetFrameSize(glm::ivec2 frame, float renderScale = 1.0f);
+    glm::ivec2 FrameSize() const { return m_frameSize; }
+    float RenderScale() const { return m_renderScale; }
+    glm::ivec2 DrawnSize() const { return m_target.Size(); }
     // Shows the last frame in the window's framebuffer of this many pixels.
     void PresentTo(glm::ivec2 windowSize) const { m_target.BlitToWindow(windowSize); }
     // The last frame drawn, rows from the top.
@@ -41,8 +45,12 @@ protected:
 
 private:
     GlView ViewFor(World& world, const Camera& camera, const RenderSettings& settings) const;
+    void ClearForCamera(GLbitfield buffers);
 
     GlFrameTarget m_target;
+    glm::ivec2 m_frameSize{540, 960};
+    float m_renderScale = 1.0f;
+    bool m_frameCleared = false;  // this frame's target has been cleared or fully covered
     GlTextureCache m_textures;
     GlSkyPass m_sky;
     GlSurfacePass m_surfaces;

@@ -53,7 +53,8 @@ void GlSkyPass::Draw(const Material& sky, const GlView& view) {
     m_program.Set("uBottom", ColorOf(sky, "_BottomColor", {0.85f, 0.93f, 1.0f, 1.0f}));
     m_program.Set("uIntensity", sky.HasFloat("_Intensity") ? sky.GetFloat("_Intensity") : 1.0f);
     m_program.Set("uSaturation", sky.HasFloat("_Saturation") ? sky.GetFloat("_Saturation") : 1.0f);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(m_vao);

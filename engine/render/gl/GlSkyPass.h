@@ -8,7 +8,9 @@ namespace Engine {
 class Material;
 
 // The sky behind everything: a vertical gradient from the sky material's "_BottomColor" below
-// the horizon to its "_TopColor" overhead, scaled by "_Intensity" and "_Saturation".
+// the horizon to its "_TopColor" overhead, scaled by "_Intensity" and "_Saturation". It lies on
+// the far plane and is depth-tested, so drawn after the opaque surfaces it fills only the pixels
+// they left.
 class GlSkyPass {
 public:
     GlSkyPass();

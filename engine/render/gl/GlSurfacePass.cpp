@@ -157,8 +157,7 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
     });
 }
 
-void GlSurfacePass::Draw(World& world, const GlView& view) {
-    Collect(world, view);
+void GlSurfacePass::UseSurfaceState(const GlView& view) {
     m_program.Use();
     m_program.Set("uViewProjection", view.viewProjection);
     m_program.Set("uLightDirection", view.lightDirection);
@@ -176,12 +175,21 @@ void GlSurfacePass::Draw(World& world, const GlView& view) {
     // Our triangles face where cross(b - a, c - a) points, and +Z goes into the screen: a
     // triangle facing the camera runs clockwise on screen.
     glFrontFace(GL_CW);
+}
+
+void GlSurfacePass::Draw(World& world, const GlView& view, const std::function<void()>& afterOpaque) {
+    Collect(world, view);
+    UseSurfaceState(view);
     bool blending = false;
     for (const Item& item : m_items) {
         const bool seeThrough = item.queue > kLastOpaqueQueue || item.kind == GlShaderKind::VerticalFog;
         if (seeThrough != blending) {
             blending = seeThrough;
             if (blending) {
+                if (afterOpaque) {
+                    afterOpaque();
+                    UseSurfaceState(view);
+                }
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
@@ -192,6 +200,7 @@ void GlSurfacePass::Draw(World& world, const GlView& view) {
         else
             DrawItem(item, *item.material);
     }
+    if (!blending && afterOpaque) afterOpaque();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

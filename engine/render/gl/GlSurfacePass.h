@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,12 +26,13 @@ class MaterialProperties;
 // Draws the renderers of the world for one camera, each with its built-in primitive or, on an
 // object with a spline extrusion, the extruded mesh (uploaded again when it changes): opaque queues first in queue order, then
 // the see-through queues (above 2500) in queue order and back to front inside a queue, blended
-// and without writing depth.
+// and without writing depth. Between the two, `afterOpaque` draws what fills the pixels the
+// opaque ones left (the sky), so that those pixels are filled only once.
 class GlSurfacePass {
 public:
     explicit GlSurfacePass(GlTextureCache& textures);
 
-    void Draw(World& world, const GlView& view);
+    void Draw(World& world, const GlView& view, const std::function<void()>& afterOpaque);
 
 private:
     struct Item {
@@ -48,6 +50,7 @@ private:
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
     void DrawItem(const Item& item, const MaterialProperties& shown);
+    void UseSurfaceState(const GlView& view);
 
     GlTextureCache& m_textures;
     GlProgram m_program;
