@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "support/TestWorld.h"
@@ -43,6 +44,44 @@ TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
     moved.SetParent(nullptr);
     moved.SetParent(&a, false);
     ExpectNear(moved.Position(), {6, 2, 3});
+}
+
+// World poses are kept between reads: every change above a transform, however far up and by
+// whichever setter, must show in what it reads next.
+TEST(Transform, AReadWorldPoseFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& root, Transform& middle, Transform& other)> change;
+        glm::vec3 position;  // of the leaf afterwards
+    };
+    const Case cases[] = {
+        {"root moved", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({0, 5, 0}); }, {1, 5, 1}},
+        {"root moved in world space", [](Transform& root, Transform&, Transform&) { root.SetPosition({0, 0, 3}); }, {1, 0, 4}},
+        {"root turned", [](Transform& root, Transform&, Transform&) { root.SetLocalEulerAngles({0, 90, 0}); }, {1, 0, -1}},
+        {"root scaled", [](Transform& root, Transform&, Transform&) { root.SetLocalScale({2, 2, 2}); }, {2, 0, 2}},
+        {"middle turned in world space",
+         [](Transform&, Transform& middle, Transform&) { middle.SetRotation(Transform::FromEuler({0, 180, 0})); }, {1, 0, -1}},
+        {"middle put under another keeping local values",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }, {11, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        Transform& root = world.Create("root").GetTransform();
+        Transform& middle = world.Create("middle", &root).GetTransform();
+        middle.SetLocalPosition({1, 0, 0});
+        Transform& leaf = world.Create("leaf", &middle).GetTransform();
+        leaf.SetLocalPosition({0, 0, 1});
+        Transform& other = world.Create("other").GetTransform();
+        other.SetLocalPosition({10, 0, 0});
+        ExpectNear(leaf.Position(), {1, 0, 1});
+        const std::uint64_t stamp = leaf.WorldStamp();
+
+        c.change(root, middle, other);
+        ExpectNear(leaf.Position(), c.position);
+        ExpectNear(leaf.InverseTransformPoint(leaf.Position()), {0, 0, 0});
+        EXPECT_NE(leaf.WorldStamp(), stamp) << "readers that keep the stamp look again";
+    }
 }
 
 TEST(Transform, EulerAnglesRoundTrip) {

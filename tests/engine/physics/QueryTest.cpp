@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -89,6 +91,42 @@ TEST_F(PhysicsQueries, AllHitFormsReturnEveryColliderNearestFirst) {
     // A short cast stops early; the trigger switch applies to the all-hits forms too.
     EXPECT_EQ(names(Physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 8.6f, LayerMask::Everything(), QueryTriggers::Ignore)),
               (std::vector<std::string>{"Near", "Middle"}));
+}
+
+// Static colliders sleep and have their boxes refreshed only when they move: a move of their
+// own, of a parent, or a new parent must each bring the box along.
+TEST(PhysicsStaticColliders, MovedOnesAreFoundWhereTheyNowAre) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& holder, SceneObject& box, SceneObject& elsewhere)> move;
+    };
+    const Case cases[] = {
+        {"moved itself", [](SceneObject&, SceneObject& box, SceneObject&) { box.GetTransform().SetPosition({20, 0, 0}); }},
+        {"its parent moved", [](SceneObject& holder, SceneObject&, SceneObject&) { holder.GetTransform().SetPosition({20, 0, 0}); }},
+        {"put under another parent",
+         [](SceneObject&, SceneObject& box, SceneObject& elsewhere) { box.GetTransform().SetParent(&elsewhere.GetTransform(), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld here;
+        SceneObject& holder = here.Create("Holder");
+        holder.GetTransform().SetPosition({0, 0, 0});
+        SceneObject& box = here.Create("Crate", &holder.GetTransform());
+        box.GetTransform().SetLocalPosition({0, 0, 0});
+        box.AddComponent<BoxCollider>().m_Size = glm::vec3(1.0f);
+        SceneObject& elsewhere = here.Create("Elsewhere");
+        elsewhere.GetTransform().SetPosition({20, 0, 0});
+        PhysicsWorld& physics = here.Runtime().GetPhysics();
+        for (int i = 0; i < 3; ++i) physics.Step(Time::kFixedStep);  // long enough to have settled asleep
+        ASSERT_TRUE(physics.Raycast({0, 0, -5}, {0, 0, 1}, 10.0f));
+
+        c.move(holder, box, elsewhere);
+        physics.Step(Time::kFixedStep);
+        EXPECT_FALSE(physics.Raycast({0, 0, -5}, {0, 0, 1}, 10.0f)) << "not where it was";
+        const auto hit = physics.Raycast({20, 0, -5}, {0, 0, 1}, 10.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->ObjectName(), "Crate");
+    }
 }
 
 TEST_F(PhysicsQueries, CastsIgnoreWhatTheyStartInside) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -50,14 +52,7 @@ protected:
     void SetUp() override {
         if (!Testing::VirtualDisplay::Shared().Available())
             GTEST_SKIP() << "no display for a window: " << Testing::VirtualDisplay::Shared().Problem();
-        Engine::FrontEndOptions options;
-        options.window.width = kWidth;
-        options.window.height = kHeight;
-        options.window.visible = false;
-        options.window.vsync = false;
-        options.audio = false;
-        options.contentRoot = MR_CONTENT_DIR;
-        front = std::make_unique<Engine::WindowFrontEnd>(world.Runtime(), options);
+        Open(std::nullopt, std::nullopt);
 
         auto& cameraObject = world.Create("Main Camera");
         cameraObject.GetTransform().SetPosition({0, 0, -8});
@@ -74,6 +69,21 @@ protected:
     }
 
     void TearDown() override { front.reset(); }
+
+    // A hidden window of the test's size showing a frame of its own size or of `frame`.
+    void Open(std::optional<glm::ivec2> frame, std::optional<float> renderScale) {
+        front.reset();
+        Engine::FrontEndOptions options;
+        options.window.width = kWidth;
+        options.window.height = kHeight;
+        options.window.visible = false;
+        options.window.vsync = false;
+        options.audio = false;
+        options.contentRoot = MR_CONTENT_DIR;
+        options.frameSize = frame;
+        options.renderScale = renderScale;
+        front = std::make_unique<Engine::WindowFrontEnd>(world.Runtime(), options);
+    }
 
     Testing::DriverAllocations driverAllocations;
 
@@ -291,6 +301,37 @@ TEST_F(GlRenderBackendTest, ScreenCanvasesDrawOverTheSceneChildrenOverParents) {
     EXPECT_TRUE(Greenish(ScreenAt(image, 45, 300))) << Describe(ScreenAt(image, 45, 300));
     EXPECT_LT(Distance(ScreenAt(image, 20, 110), {0, 0, 1, 1}), 0.05f) << "the filled half of the bar";
     EXPECT_TRUE(Greenish(ScreenAt(image, 60, 110))) << "its empty half: " << Describe(ScreenAt(image, 60, 110));
+}
+
+// The software renderer is bound by the pixels it fills: a frame past the pixel budget is drawn
+// smaller, and the screen canvas, laid out in the frame's pixels, keeps its place in the picture.
+TEST_F(GlRenderBackendTest, LargeFramesAreDrawnSmallerWithTheScreenCanvasInPlace) {
+    struct Case {
+        const char* name;
+        glm::ivec2 frame;
+        std::optional<float> scale;
+        glm::ivec2 drawn;
+    };
+    camera->m_ClearFlags = Engine::CameraClear::SolidColor;
+    camera->m_BackgroundColor = kGreen;
+    auto& corner = Panel("Corner", {0, 0}, {200, 200});
+    auto& rect = *corner.GetComponent<Engine::RectTransform>();
+    rect.m_AnchorMin = rect.m_AnchorMax = rect.m_Pivot = {1, 1};  // the frame's top right
+    corner.AddComponent<Engine::Image>().m_Color = kRed;
+    for (const Case& c : {Case{"within the budget", {540, 960}, std::nullopt, {540, 960}},
+                          Case{"past the budget", {1080, 1920}, std::nullopt, {810, 1440}},
+                          Case{"a chosen scale", {540, 960}, 0.5f, {270, 480}}}) {
+        SCOPED_TRACE(c.name);
+        Open(c.frame, c.scale);
+        const PixelImage image = Render();
+        ASSERT_EQ(glm::ivec2(image.width, image.height), c.drawn);
+        const glm::vec2 perFramePixel = glm::vec2(c.drawn) / glm::vec2(c.frame);
+        const int inside = static_cast<int>(100.0f * perFramePixel.x);
+        const int outside = static_cast<int>(300.0f * perFramePixel.x);
+        EXPECT_TRUE(Reddish(image.At(c.drawn.x - inside, inside))) << Describe(image.At(c.drawn.x - inside, inside));
+        EXPECT_TRUE(Greenish(image.At(c.drawn.x - outside, inside))) << Describe(image.At(c.drawn.x - outside, inside));
+        EXPECT_TRUE(Greenish(image.At(c.drawn.x - inside, outside))) << Describe(image.At(c.drawn.x - inside, outside));
+    }
 }
 
 TEST_F(GlRenderBackendTest, TextLabelsDrawTheirGlyphsInsideTheirRectangle) {
