@@ -1,7 +1,7 @@
 // Bullets as the game fires them: each a dynamic body with a trigger sphere that, every physics
 // step, sphere-casts the way it is about to fly against the targets' layer, and is replaced by a
 // fresh one once it hits or flies past. BM_BulletFrame keeps 90, 180 or 340 in the air (the
-// fire-rate caps 8, 16 and 32 of the boss fight): "us per bullet" should stay flat.
+// fire-rate caps 8, 16 and 32 of the boss fight): "per bullet" should stay flat.
 // BM_IdleColliders keeps 180 in the air beside 0, 500 or 2,000 static colliders off the track,
 // which should cost nothing.
 #include <benchmark/benchmark.h>
@@ -94,9 +94,9 @@ void Measure(benchmark::State& state, int bullets, int idle) {
     BulletField field(bullets, idle);
     for (int i = 0; i < 60; ++i) field.Frame();  // a second of fire: every bullet on its way
     for (auto _ : state) field.Frame();
-    state.counters["us per bullet"] = benchmark::Counter(static_cast<double>(bullets) * 1e-6,
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["per bullet"] = benchmark::Counter(static_cast<double>(bullets),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
 }
 
 void BM_BulletFrame(benchmark::State& state) { Measure(state, static_cast<int>(state.range(0)), 0); }

@@ -349,6 +349,11 @@ void BulletScene::RefreshOwnObject(ColliderRecord& record, bool beforeStep) {
                                                 : object.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         Readd(object, LayerBit(layer));
     }
+    // Idle scenery costs a comparison: its transform has not changed since the last look.
+    const std::uint64_t stamp = collider.GetTransform().WorldStamp();
+    if (stamp == record.poseStamp && collider.m_Center == record.poseCenter) return;
+    record.poseStamp = stamp;
+    record.poseCenter = collider.m_Center;
     const glm::vec3 position = collider.WorldCenter();
     const glm::quat rotation = collider.GetTransform().Rotation();
     if (position == record.position && rotation == record.rotation) return;

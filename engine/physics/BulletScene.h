@@ -34,6 +34,8 @@ struct ColliderRecord {
     int layer = 0;
     std::size_t slot = 0;             // its place in the scene's list
     std::uint64_t transformStamp = 0;  // the transform's world stamp when its owner was last looked for
+    std::uint64_t poseStamp = 0;       // the world stamp its own object's pose was last taken at
+    glm::vec3 poseCenter{0.0f};        // and the collider's centre then
 };
 
 struct BodySettings {

@@ -6,19 +6,46 @@ namespace Engine::JsonText {
 
 namespace {
 
-// Thrown from the parser's callback to stop it; caught before Parse returns.
+// Thrown from the tree builder to stop it; caught before Parse returns.
 struct TooDeep {};
+
+// nlohmann's own tree builder, refusing to open a list or object beyond kMaxDepth levels. It
+// builds the tree straight from the parser's events, which its callback form does at twice the
+// cost; the errors are the parser's own either way.
+template <class Json>
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthLimitedBuilder(Json& out) : nlohmann::detail::json_sax_dom_parser<Json>(out, true) {}
+    bool start_object(std::size_t elements) {
+        Enter();
+        return nlohmann::detail::json_sax_dom_parser<Json>::start_object(elements);
+    }
+    bool end_object() {
+        --m_depth;
+        return nlohmann::detail::json_sax_dom_parser<Json>::end_object();
+    }
+    bool start_array(std::size_t elements) {
+        Enter();
+        return nlohmann::detail::json_sax_dom_parser<Json>::start_array(elements);
+    }
+    bool end_array() {
+        --m_depth;
+        return nlohmann::detail::json_sax_dom_parser<Json>::end_array();
+    }
+
+private:
+    void Enter() {
+        if (m_depth >= kMaxDepth) throw TooDeep{};
+        ++m_depth;
+    }
+    int m_depth = 0;
+};
 
 template <class Json>
 bool ParseAs(std::string_view text, Json& out, std::string& error) {
-    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, Json&) {
-        if (depth >= kMaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
-                                   event == nlohmann::json::parse_event_t::array_start))
-            throw TooDeep{};
-        return true;
-    };
     try {
-        out = Json::parse(text, limitDepth);
+        DepthLimitedBuilder<Json> builder(out);
+        Json::sax_parse(text, &builder);
         return true;
     } catch (const TooDeep&) {
         error = "lists and objects nested deeper than " + std::to_string(kMaxDepth) + " levels";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/handle/Handle.h"
@@ -42,6 +43,41 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstFrame) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a:created", "a:enabled"}));
     world.Frames(2);
     EXPECT_EQ(Take(), (std::vector<std::string>{"a:start", "a:frame", "a:frame"}));
+}
+
+// A frame-hook component that creates one recorded object from its first frame.
+class Spawner : public Component {
+public:
+    explicit Spawner(std::vector<std::string>& journal) : m_journal(journal) {}
+    void OnFrame() override {
+        if (std::exchange(m_spawned, true)) return;
+        GetWorld().CreateObject("spawned").AddComponent<Recorder>(m_journal);
+    }
+
+private:
+    std::vector<std::string>& m_journal;
+    bool m_spawned = false;
+};
+
+// The frame passes visit only the components whose class has the hook, in the order of their
+// objects' creation and then of their attaching; a component made during a pass waits for the
+// next frame's start.
+TEST_F(LifecycleTest, FramePassesKeepTheWorldsOrderAndWhatJoinsMidPassWaitsForTheNextFrame) {
+    SceneObject& older = world.Create("older");
+    MakeRecorder("newer");
+    struct Quiet : Component {};
+    older.AddComponent<Quiet>();
+    older.AddComponent<Recorder>(journal);  // added after "newer" exists, yet runs in its object's place
+    world.Frames(1);
+    Take();
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"older:frame", "newer:frame"}));
+
+    world.Create("spawner").AddComponent<Spawner>(journal);
+    world.Frames(1);  // the spawner starts, and spawns during the frame pass
+    EXPECT_EQ(Take(), (std::vector<std::string>{"older:frame", "newer:frame", "spawned:created", "spawned:enabled"}));
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"spawned:start", "older:frame", "newer:frame", "spawned:frame"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingDisablesComponentsOfTheWholeHierarchyAndReactivatingEnables) {
