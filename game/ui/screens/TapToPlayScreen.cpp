@@ -11,6 +11,7 @@
 #include "game/ui/screens/LevelNumber.h"
 #include "game/ui/screens/UiAnalytics.h"
 #include "game/weapons/skins/SkinUnlock.h"
+#include "game/ui/shop/ShopScreen.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::TapToPlayScreen)
 
@@ -20,10 +21,16 @@ void TapToPlayScreen::OnEnabled() {
     LevelLoopScreen::OnEnabled();
     Managers::EventManager::Listen(m_subscriptions, Managers::EventNames::kSkinIncrease, *this,
                                    &TapToPlayScreen::OnSkinIncrease);
+    // A skin unlocked anywhere (the paint finish, the next-skin offer) takes the offer away.
+    Managers::EventManager::Listen(m_subscriptions, Managers::EventNames::kSkinBtnIncrease, *this,
+                                   &TapToPlayScreen::OnSkinIncrease);
     Core::UI::ListenToClicks(m_subscriptions, m_PlayButton.Get(), [this] { OnClickPlayBtn(); });
     if (Engine::SceneObject* skinButton = m_SkinButton.Get())
         Core::UI::ListenToClicks(m_subscriptions, skinButton->GetComponent<Engine::Button>(),
                                  [this] { IncreaseSkin(); });
+    Core::UI::ListenToClicks(m_subscriptions, m_ShopButton.Get(), [] {
+        if (auto* shop = ShopScreen::Instance()) shop->Show();
+    });
 }
 
 void TapToPlayScreen::OnShowEvent(const Managers::EventParams*) {

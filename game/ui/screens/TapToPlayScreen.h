@@ -20,6 +20,7 @@ class TapToPlayScreen : public LevelLoopScreen<TapToPlayScreen> {
     Engine::Handle<StageBar> m_StageBar;  // shown instead of the level bar when the remote tuning asks
     Engine::Handle<LevelBar> m_LevelBar;
     Engine::Handle<Engine::Button> m_PlayButton;  // clicks OnClickPlayBtn
+    Engine::Handle<Engine::Button> m_ShopButton;  // opens the shop
 
     TapToPlayScreen()
         : LevelLoopScreen(Managers::EventNames::kWaitTapToPlayStart,
@@ -33,8 +34,8 @@ class TapToPlayScreen : public LevelLoopScreen<TapToPlayScreen> {
 
     void OnEnabled() override;
 
-    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>),
-                         (m_SkinButton, m_StageBar, m_LevelBar, m_PlayButton), (), ())
+    BOOST_DESCRIBE_CLASS(TapToPlayScreen, (Core::UI::Screen<TapToPlayScreen>), (m_SkinButton, m_StageBar, m_LevelBar, m_PlayButton, m_ShopButton),
+                         (), ())
 
   protected:
     void OnShowEvent(const Managers::EventParams* params) override;

@@ -1,0 +1,39 @@
+#include "game/weapons/skins/SkinProgress.h"
+
+#include "game/data/local/PlayerData.h"
+#include "game/data/remote/RemoteVariables.h"
+#include "game/flow/events/EventManager.h"
+#include "game/flow/events/EventNames.h"
+#include "game/incremental/IncrementalManager.h"
+#include "game/weapons/skins/SkinController.h"
+
+namespace Tarnel::Game::Controller {
+
+bool SkinProgress::HasLastSkin() { return !NextSkinId(); }
+
+std::optional<std::int32_t> SkinProgress::NextSkinId() {
+    const auto* player = Data::Local::PlayerData::Instance();
+    const auto* remote = Data::Remote::RemoteVariables::Instance();
+    if (!player || !remote) return std::nullopt;
+    const auto& list = remote->m_Parameters.m_SkinList;
+    const std::int64_t next = static_cast<std::int64_t>(player->m_Data.m_SkinIndexData) + 1;
+    if (next < 0 || next >= static_cast<std::int64_t>(list.size())) return std::nullopt;
+    return list[static_cast<std::size_t>(next)];
+}
+
+Engine::Material* SkinProgress::NextSkinMaterial() {
+    const auto next = NextSkinId();
+    const auto* skins = SkinController::Instance();
+    return next && skins ? skins->GetSkinMaterial(*next) : nullptr;
+}
+
+void SkinProgress::IncreaseSkin() {
+    auto* player = Data::Local::PlayerData::Instance();
+    if (!player || HasLastSkin()) return;
+    ++player->m_Data.m_SkinIndexData;
+    Managers::EventManager::TriggerEvent(Managers::EventNames::kSkinBtnIncrease);
+    if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance()) upgrades->IncrementValue("Damage", true);
+    player->SaveData();
+}
+
+}  // namespace Tarnel::Game::Controller
