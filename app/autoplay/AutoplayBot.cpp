@@ -136,6 +136,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         if (--m_holdFrames > 0) return;
         Engine::Log::Get().Info("[Autoplay] tapped " + m_pressing);
         if (m_pressing == ScreenButtons::kClaim) m_claimTapped = true;
+        m_shop.Tapped(m_pressing);
         // An upgrade button stays on its screen by design: another tap on it is another purchase.
         if (m_pressingUpgrade)
             ++m_upgradeTaps;
@@ -146,7 +147,8 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         Lift(out);
         return;
     }
-    auto button = ChooseButton();
+    auto button = m_shop.NextStep(m_world);
+    if (!button) button = ChooseButton();
     m_pressingUpgrade = false;
     if (!button || button->name != "NextButton")
         m_upgradeTaps = 0;

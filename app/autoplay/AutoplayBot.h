@@ -8,6 +8,7 @@
 
 #include "app/autoplay/FinishPress.h"
 #include "app/autoplay/ScreenButtons.h"
+#include "app/autoplay/ShopVisit.h"
 #include "app/autoplay/SteeringGoal.h"
 #include "engine/ui/Rect.h"
 #include "engine/input/InputSource.h"
@@ -30,13 +31,15 @@ namespace MudRunner::Autoplay {
 // shooting window, or holds and swipes from side to side (swipe variant). On the level-end meter
 // it claims the multiplied reward when a rewarded ad is ready and a coin drawn from the run's seed
 // says so, and otherwise (or when the ad gave nothing) collects the plain reward.
+// Offer popups it declines; the shop it ignores unless told to visit it.
 class AutoplayBot final : public Engine::InputSource {
 public:
     // Its own finger, so that a mouse held in a window stays finger 0.
     static constexpr int kFinger = 10;
 
-    AutoplayBot(const Engine::World& world, const Engine::Input& input, std::uint64_t seed = 0)
-        : m_world(world), m_input(input), m_choices(seed) {}
+    // With visitShop it looks round the shop at the first tap-to-play screen that offers it.
+    AutoplayBot(const Engine::World& world, const Engine::Input& input, std::uint64_t seed = 0, bool visitShop = false)
+        : m_world(world), m_input(input), m_choices(seed), m_shop(visitShop) {}
 
     void Collect(double realTime, std::vector<Engine::InputEvent>& out) override;
 
@@ -52,6 +55,7 @@ private:
     const Engine::Input& m_input;
     SteeringGoal m_goal;
     FinishPress m_finish;
+    ShopVisit m_shop;
     // The boss fight: since when the finger is down, or since when it was lifted.
     double m_fightPhaseSince = -1.0;
 

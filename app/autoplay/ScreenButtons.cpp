@@ -24,15 +24,23 @@ std::optional<ScreenButtons::Button> FirstShowing(const Engine::World& world, Na
         if (onScreen.Size().x <= 0.0f || onScreen.Size().y <= 0.0f) continue;
         return ScreenButtons::Button{object->Name(), onScreen, object.get()};
     }
+    return best;
+}
+
+std::optional<ScreenButtons::Button> ScreenButtons::Named(const Engine::World& world, const std::string& name) {
+    for (const auto& object : world.Objects())
+        if (object->Name() == name)
+            if (auto button = OnScreen(*object)) return button;
     return std::nullopt;
 }
 
 }  // namespace
 
+// In kNames order: an offer's decline button is drawn over the tap-to-play screen's play button.
 std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world) {
-    return FirstShowing(world, [](const std::string& name) {
-        return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
-    });
+    for (const char* name : kNames)
+        if (auto button = Showing(world, name)) return button;
+    return std::nullopt;
 }
 
 std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world, std::string_view name) {

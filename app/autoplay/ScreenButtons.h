@@ -17,9 +17,9 @@ namespace MudRunner::Autoplay {
 // centre is on the screen. Reads the laid-out rectangles and changes nothing.
 class ScreenButtons {
 public:
-    // "PlayButton" (tap to play, wait for the player), "NextButton" (level completed),
+    // In the order the bot prefers them: "NoThanksButton" (declines an offer popup), "PlayButton" (tap to play, wait for the player), "NextButton" (level completed),
     // "RestartButton" (level failed).
-    static constexpr const char* kNames[] = {"PlayButton", "NextButton", "RestartButton"};
+    static constexpr const char* kNames[] = {"NoThanksButton", "PlayButton", "NextButton", "RestartButton"};
     // The level-end panel's meter: claim the multiplied reward for an ad, or collect the plain one.
     static constexpr const char* kClaim = "ClaimButton";
     static constexpr const char* kCollect = "CollectButton";
@@ -30,7 +30,8 @@ public:
         const Engine::SceneObject* object = nullptr;
     };
 
-    // The first of these buttons that is active in hierarchy and has a rectangle on the screen.
+    // The first of these buttons, in that order, that is active in hierarchy and has a rectangle
+    // on the screen.
     static std::optional<Button> Showing(const Engine::World& world);
     // The same for the buttons of one name.
     static std::optional<Button> Showing(const Engine::World& world, std::string_view name);

@@ -14,6 +14,7 @@ namespace MudRunner {
 struct GameOptions {
     bool headless = false;
     bool autoplay = false;  // the autoplay bot plays, through the same input a person's finger gives
+    bool visitShop = false;  // the bot looks round the shop once before playing on
     int levels = 0;  // quit after this many levels have ended; 0 plays on until the window closes or a signal
     std::optional<int> frames;  // quit after this many frames
     std::optional<std::string> screenshot;  // a PNG of the last frame, written before quitting

@@ -108,9 +108,13 @@ int main(int argc, char** argv) {
     CLI::App app{"Mud Runner: steer your runner through the mud, wash your weapons, beat the boss."};
     auto* headless = app.add_flag("--headless", options.headless,
                                   "Run without a window: no rendering, frames run back to back at a fixed frame time.");
-    app.add_flag("--autoplay", options.autoplay,
+    auto* autoplay = app.add_flag("--autoplay", options.autoplay,
                  "Let the autoplay bot play: it taps the screens' buttons and steers with a finger, as a person "
                  "would (in a window, beside the mouse).");
+    app.add_flag("--visit-shop", options.visitShop,
+                 "With --autoplay: the bot opens the shop at the first tap-to-play screen, pages through its "
+                 "skins, switches its groups and closes it before playing on.")
+        ->needs(autoplay);
     auto* levels = app.add_option("--levels", options.levels,
                                   "Quit (saving) after this many levels have ended; 0, the default, plays on until "
                                   "closed. Headless, it needs --autoplay: nobody else taps to play.")
@@ -202,7 +206,7 @@ int main(int argc, char** argv) {
     if (options.autoplay)
         runtime.GetInput().AddSource(
             std::make_shared<MudRunner::Autoplay::AutoplayBot>(runtime.GetWorld(), runtime.GetInput(),
-                                                               options.seed.value_or(0)));
+                                                               options.seed.value_or(0), options.visitShop));
 
     // The boot scene refers to the data assets, so they are loaded first.
     Tarnel::Core::Utilities::AssetFolder::LoadAll();

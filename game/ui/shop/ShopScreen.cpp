@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registration.h"
 #include "game/ui/core/ButtonClick.h"
+#include "game/ui/shop/ShopTabList.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::ShopScreen)
 
@@ -9,38 +10,20 @@ namespace Tarnel::UI {
 
 void ShopScreen::OnEnabled() {
     Core::UI::ListenToClicks(m_subscriptions, m_CloseButton.Get(), [this] { Hide(); });
-    for (const auto& group : m_Groups) {
-        if (!group) continue;
-        Engine::Handle<ShopGroup> target = group;
-        Core::UI::ListenToClicks(m_subscriptions, group->m_Button.Get(), [this, target] { ShowGroup(target.Get()); });
-    }
+    ShopTabList::BindButtons<ShopGroup>(m_subscriptions, m_Groups, [this](ShopGroup* group) { ShowGroup(group); });
 }
 
 void ShopScreen::Show() {
     Screen::Show();
-    for (const auto& group : m_Groups)
-        if (group) group->Hide();
-    if (ShopGroup* last = m_LastActiveGroup.Get())
-        last->Show();
-    else if (!m_Groups.empty() && m_Groups.front())
-        ShowGroup(m_Groups.front().Get());
+    ShopTabList::Reopen(m_Groups, m_LastActiveGroup);
 }
 
-void ShopScreen::ShowGroup(ShopGroup* _group) {
-    if (!_group) return;
-    if (ShopGroup* last = m_LastActiveGroup.Get()) last->Hide();
-    _group->Show();
-    m_LastActiveGroup = _group;
-}
+void ShopScreen::ShowGroup(ShopGroup* _group) { ShopTabList::Select(_group, m_LastActiveGroup); }
 
 void ShopScreen::HideGroup(ShopGroup* _group) {
     if (_group) _group->Hide();
 }
 
-ShopGroup* ShopScreen::GetActiveGroup() const {
-    for (const auto& group : m_Groups)
-        if (group && group->m_IsActive()) return group.Get();
-    return nullptr;
-}
+ShopGroup* ShopScreen::GetActiveGroup() const { return ShopTabList::FirstActive(m_Groups); }
 
 }  // namespace Tarnel::UI

@@ -33,11 +33,10 @@ void SkinButtonScript::OnSkinBtnIncrease(const Managers::EventParams*) { Preview
 
 // Once the last skin is reached there is no next one to read: the preview keeps what it shows.
 void SkinButtonScript::PreviewNextSkin() {
+    if (!SkinProgress::NextSkinId()) return;
     Engine::Material* material = SkinProgress::NextSkinMaterial();
-    if (!material) return;
-    if (Engine::Renderer* renderer = m_Renderer.Get()) renderer->SetSharedMaterial(material);
-    if (Engine::Image* preview = m_Preview.Get(); preview && material->HasTexture(Engine::Material::kMainTexture))
-        preview->m_Sprite = material->GetTexture(Engine::Material::kMainTexture);
+    if (Engine::Renderer* renderer = m_Renderer.Get(); renderer && material) renderer->SetSharedMaterial(material);
+    if (Engine::Image* preview = m_Preview.Get()) preview->m_Sprite = SkinProgress::NextSkinIcon();
 }
 
 void SkinButtonScript::SkinButtonClick() {

@@ -21,7 +21,7 @@ public:
     static constexpr std::int32_t kLastHiddenLevelIndex = 5;
 
     Engine::Handle<Engine::Renderer> m_Renderer;  // takes the next skin's material
-    Engine::Handle<Engine::Image> m_Preview;      // shows the next skin's picture (its material's main texture)
+    Engine::Handle<Engine::Image> m_Preview;      // shows the next skin's picture
     Engine::Handle<Engine::Button> m_Button;      // clicks SkinButtonClick
 
     void SkinButtonClick();

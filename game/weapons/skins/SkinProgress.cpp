@@ -27,6 +27,12 @@ Engine::Material* SkinProgress::NextSkinMaterial() {
     return next && skins ? skins->GetSkinMaterial(*next) : nullptr;
 }
 
+std::string SkinProgress::NextSkinIcon() {
+    const auto next = NextSkinId();
+    const auto* skins = SkinController::Instance();
+    return next && skins ? skins->GetSkinIcon(*next) : std::string();
+}
+
 void SkinProgress::IncreaseSkin() {
     auto* player = Data::Local::PlayerData::Instance();
     if (!player || HasLastSkin()) return;

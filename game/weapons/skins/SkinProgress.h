@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Engine {
 class Material;
@@ -19,6 +20,8 @@ public:
     static std::optional<std::int32_t> NextSkinId();
     // The skin controller's material for the next skin; null once the last skin is reached.
     static Engine::Material* NextSkinMaterial();
+    // Its picture; empty once the last skin is reached.
+    static std::string NextSkinIcon();
     // Advances to the next skin: raises "SkinBtnIncrease", grants a free "Damage" upgrade and
     // saves. At the last skin it does nothing.
     static void IncreaseSkin();

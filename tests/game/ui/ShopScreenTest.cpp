@@ -147,7 +147,7 @@ TEST_F(ShopCarouselTest, TheContainerIsAsWideAsItsPagesAndSpacing) {
     EXPECT_FLOAT_EQ(carousel->m_PageContainer->m_SizeDelta.x, 3 * (1080.0f + 20.0f)) << "a centred grid adds nothing";
 }
 
-// The shipped skin list (10 skins) and a skin controller whose materials name their pictures.
+// Three skins in the list, and a skin controller with a picture for each skin id.
 class SkinButtonTest : public ::testing::Test {
 protected:
     SkinButtonTest() {
@@ -158,11 +158,8 @@ protected:
         player->m_Data = {};
         remote->m_Parameters.m_SkinList = {4, 1, 2};
         auto& skins = world.Create("Skins").AddComponent<Tarnel::Game::Controller::SkinController>();
-        for (const std::int32_t id : {0, 1, 2, 3, 4}) {
-            materials.push_back(std::make_unique<Engine::Material>());
-            materials.back()->SetTexture(Engine::Material::kMainTexture, "sprites/skin" + std::to_string(id));
-            skins.m_Skins.push_back({static_cast<Tarnel::Data::WeaponSkin>(id), materials.back().get()});
-        }
+        for (const std::int32_t id : {0, 1, 2, 3, 4})
+            skins.m_Skins.push_back({static_cast<Tarnel::Data::WeaponSkin>(id), {}, "sprites/skin" + std::to_string(id)});
     }
     UI::SkinButtonScript& Button() {
         Engine::SceneObject& object = world.Create("SkinButton");
@@ -176,7 +173,6 @@ protected:
     Testing::TestWorld world{std::filesystem::path(MR_CONTENT_DIR)};
     Tarnel::Data::Local::PlayerData* player = nullptr;
     Tarnel::Data::Remote::RemoteVariables* remote = nullptr;
-    std::vector<std::unique_ptr<Engine::Material>> materials;
 };
 
 TEST_F(SkinButtonTest, TheButtonShowsFromLevelIndex6WhileSkinsRemain) {
