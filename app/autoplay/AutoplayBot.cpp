@@ -137,6 +137,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         Engine::Log::Get().Info("[Autoplay] tapped " + m_pressing);
         if (m_pressing == ScreenButtons::kClaim) m_claimTapped = true;
         m_shop.Tapped(m_pressing);
+        m_offers.Tapped(m_pressing, m_pressingObject);
         // An upgrade button stays on its screen by design: another tap on it is another purchase.
         if (m_pressingUpgrade)
             ++m_upgradeTaps;
@@ -148,6 +149,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         return;
     }
     auto button = m_shop.NextStep(m_world);
+    if (!button) button = m_offers.Take(m_world);
     if (!button) button = ChooseButton();
     m_pressingUpgrade = false;
     if (!button || button->name != "NextButton")

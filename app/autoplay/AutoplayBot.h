@@ -8,6 +8,7 @@
 
 #include "app/autoplay/FinishPress.h"
 #include "app/autoplay/ScreenButtons.h"
+#include "app/autoplay/OfferChoice.h"
 #include "app/autoplay/ShopVisit.h"
 #include "app/autoplay/SteeringGoal.h"
 #include "engine/ui/Rect.h"
@@ -31,7 +32,8 @@ namespace MudRunner::Autoplay {
 // shooting window, or holds and swipes from side to side (swipe variant). On the level-end meter
 // it claims the multiplied reward when a rewarded ad is ready and a coin drawn from the run's seed
 // says so, and otherwise (or when the ad gave nothing) collects the plain reward.
-// Offer popups it declines; the shop it ignores unless told to visit it.
+// Offer popups it takes when a rewarded ad is ready and declines otherwise; the shop it ignores
+// unless told to visit it.
 class AutoplayBot final : public Engine::InputSource {
 public:
     // Its own finger, so that a mouse held in a window stays finger 0.
@@ -56,6 +58,7 @@ private:
     SteeringGoal m_goal;
     FinishPress m_finish;
     ShopVisit m_shop;
+    OfferChoice m_offers;
     // The boss fight: since when the finger is down, or since when it was lifted.
     double m_fightPhaseSince = -1.0;
 

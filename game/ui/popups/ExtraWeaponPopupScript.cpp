@@ -9,6 +9,7 @@
 #include "game/flow/level/LevelManager.h"
 #include "game/flow/popup/PopupManager.h"
 #include "game/runner/Runner.h"
+#include "game/ui/core/RewardedAd.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/skins/SkinController.h"
 
@@ -66,7 +67,12 @@ void ExtraWeaponPopupScript::ShowModel(std::size_t index) {
     if (Engine::Renderer* renderer = ModelRenderer(model); renderer && skin) renderer->SetSharedMaterial(skin);
 }
 
-void ExtraWeaponPopupScript::Keep() { Grant(); }
+void ExtraWeaponPopupScript::Keep() {
+    Engine::Handle<ExtraWeaponPopupScript> self(this);
+    Core::UI::RewardedAd::Request("extraweapon_popup", std::nullopt, [self] {
+        if (self) self->Grant();
+    });
+}
 
 void ExtraWeaponPopupScript::Grant() {
     const std::int32_t offered = PopupIntegerData();

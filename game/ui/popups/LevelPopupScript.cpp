@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Registration.h"
 #include "game/incremental/IncrementalManager.h"
+#include "game/ui/core/RewardedAd.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::LevelPopupScript)
 
@@ -14,7 +15,12 @@ void LevelPopupScript::OnEnabled() {
     BasePopupScript::OnEnabled();
 }
 
-void LevelPopupScript::Keep() { Grant(); }
+void LevelPopupScript::Keep() {
+    Engine::Handle<LevelPopupScript> self(this);
+    Core::UI::RewardedAd::Request("level_popup", std::nullopt, [self] {
+        if (self) self->Grant();
+    });
+}
 
 void LevelPopupScript::Grant() {
     if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())

@@ -4,7 +4,6 @@
 #include "game/data/local/PlayerData.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
-#include "game/ui/core/ButtonClick.h"
 #include "game/ui/screens/TapToPlayScreen.h"
 #include "game/weapons/skins/SkinProgress.h"
 
@@ -26,7 +25,6 @@ void SkinButtonScript::OnEnabled() {
     PreviewNextSkin();
     Managers::EventManager::Listen(m_subscriptions, Managers::EventNames::kSkinBtnIncrease, *this,
                                    &SkinButtonScript::OnSkinBtnIncrease);
-    Core::UI::ListenToClicks(m_subscriptions, m_Button.Get(), [this] { SkinButtonClick(); });
 }
 
 void SkinButtonScript::OnSkinBtnIncrease(const Managers::EventParams*) { PreviewNextSkin(); }
@@ -41,7 +39,7 @@ void SkinButtonScript::PreviewNextSkin() {
 
 void SkinButtonScript::SkinButtonClick() {
     if ((!m_Renderer && !m_Preview) || SkinProgress::HasLastSkin()) return;
-    // TODO(ads) tapToPlay->IncreaseSkin()
+    if (auto* tapToPlay = TapToPlayScreen::Instance()) tapToPlay->IncreaseSkin();
 }
 
 }  // namespace Tarnel::UI

@@ -22,14 +22,14 @@ public:
 
     Engine::Handle<Engine::Renderer> m_Renderer;  // takes the next skin's material
     Engine::Handle<Engine::Image> m_Preview;      // shows the next skin's picture
-    Engine::Handle<Engine::Button> m_Button;      // clicks SkinButtonClick
 
+    // The tap-to-play screen's rewarded next-skin offer; that screen binds the button's click to it.
     void SkinButtonClick();
 
     void OnCreated() override;
     void OnEnabled() override;
 
-    BOOST_DESCRIBE_CLASS(SkinButtonScript, (Engine::Component), (m_Renderer, m_Preview, m_Button), (), ())
+    BOOST_DESCRIBE_CLASS(SkinButtonScript, (Engine::Component), (m_Renderer, m_Preview), (), ())
 
 private:
     void PreviewNextSkin();

@@ -2,10 +2,8 @@
 
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
-#include "game/flow/events/EventManager.h"
-#include "game/flow/events/EventNames.h"
-#include "game/incremental/IncrementalManager.h"
 #include "game/weapons/skins/SkinController.h"
+#include "game/weapons/skins/SkinUnlock.h"
 
 namespace Tarnel::Game::Controller {
 
@@ -33,13 +31,6 @@ std::string SkinProgress::NextSkinIcon() {
     return next && skins ? skins->GetSkinIcon(*next) : std::string();
 }
 
-void SkinProgress::IncreaseSkin() {
-    auto* player = Data::Local::PlayerData::Instance();
-    if (!player || HasLastSkin()) return;
-    ++player->m_Data.m_SkinIndexData;
-    Managers::EventManager::TriggerEvent(Managers::EventNames::kSkinBtnIncrease);
-    if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance()) upgrades->IncrementValue("Damage", true);
-    player->SaveData();
-}
+void SkinProgress::IncreaseSkin() { SkinUnlock::IncreaseSkin(); }
 
 }  // namespace Tarnel::Game::Controller

@@ -22,8 +22,7 @@ public:
     static Engine::Material* NextSkinMaterial();
     // Its picture; empty once the last skin is reached.
     static std::string NextSkinIcon();
-    // Advances to the next skin: raises "SkinBtnIncrease", grants a free "Damage" upgrade and
-    // saves. At the last skin it does nothing.
+    // Advances to the next skin (SkinUnlock); at the last skin it does nothing.
     static void IncreaseSkin();
 };
 
