@@ -11,7 +11,9 @@ file(COPY "${CONTENT}/" DESTINATION "${WORK_DIR}/content")
 file(COPY "${SCENE}" DESTINATION "${WORK_DIR}/content/scenes")
 get_filename_component(level "${SCENE}" NAME_WE)
 string(REPLACE "." "_" keySuffix "${VERSION}")
-file(WRITE "${WORK_DIR}/remote.json" "{\"LevelOrder_${keySuffix}\": {\"m_LevelList\": [\"${level}\"]}}")
+# No offers: with one level a pass every level would open one, and an extra weapon saves the run.
+file(WRITE "${WORK_DIR}/remote.json" "{\"LevelOrder_${keySuffix}\": {\"m_LevelList\": [\"${level}\"]},"
+                                     " \"Popup_${keySuffix}\": {\"m_PopUpData\": []}}")
 
 execute_process(COMMAND "${GAME}" --headless --autoplay --levels 2 --seed 1 --content "${WORK_DIR}/content"
                         --remote-config "${WORK_DIR}/remote.json" --data-dir "${WORK_DIR}/data"

@@ -88,6 +88,8 @@ protected:
         void Heard(const EventParams* params) { journal->Heard(name, params); }
     };
 
+    void FirstLevelIntoTheSecond(bool everyLevel);
+
     Testing::TempFolder folder;
     Testing::TestWorld world{std::filesystem::path(MR_CONTENT_DIR)};
     std::shared_ptr<Engine::RecordingEventSink> reports = std::make_shared<Engine::RecordingEventSink>();
@@ -95,13 +97,19 @@ protected:
     std::vector<std::unique_ptr<Hearer>> listeners;
 };
 
-TEST_F(LevelLoopTest, AFreshRunAsksForTheTapOnceAndAdvancesTheLevel) {
+// The run's first level and the way into the second, with the wait-for-tap action asking before
+// every level (as shipped) or once a run.
+void LevelLoopTest::FirstLevelIntoTheSecond(bool everyLevel) {
     Boot();
+    auto* state = Tarnel::LevelLoop::LevelLoopStateDB::Instance()->GetItem("WaitTapToPlay");
+    auto& waitForTap = dynamic_cast<Tarnel::LevelLoop::ActionWaitTapToPlay&>(*state->m_Action);
+    EXPECT_TRUE(waitForTap.m_IsActiveEveryLoop) << "as shipped";
+    waitForTap.m_IsActiveEveryLoop = everyLevel;
     ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_EQ(LevelScene(), "Level_1");
     EXPECT_EQ(world.Runtime().GetScenes().SceneAt(1)->Name(), "UIScene");
     PlayAndComplete();
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // the second level skips the tap
+    ASSERT_TRUE(RunUntil(everyLevel ? GameState::WaitingTapToPlay : GameState::WaitingPlayerAct));
 
     const std::vector<std::string> expected{
         "LevelClearStart:0",    "LevelClearEnd:0",    "LevelSetupStart:0",    "LevelSetupEnd:0",
@@ -109,7 +117,7 @@ TEST_F(LevelLoopTest, AFreshRunAsksForTheTapOnceAndAdvancesTheLevel) {
         "PlayStart:0",          "PlayEnd:0",          "FinishStart:0",        "FinishEnd:0",
         "LevelCompleteStart:0", "LevelCompleteEnd:0", "NextLevelStart:0",     "NextLevelEnd:1",
         "LevelClearStart:1",    "LevelClearEnd:1",    "LevelSetupStart:1",    "LevelSetupEnd:1",
-        "WaitPlayerActStart:1"};
+        everyLevel ? "WaitTapToPlayStart:1" : "WaitPlayerActStart:1"};
     EXPECT_EQ(journal.events, expected);
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 1);
     EXPECT_EQ(LevelScene(), "Level_2");  // the first level's scene was unloaded
@@ -117,6 +125,10 @@ TEST_F(LevelLoopTest, AFreshRunAsksForTheTapOnceAndAdvancesTheLevel) {
     EXPECT_FALSE(Game().m_IsFirstOpen);
     EXPECT_EQ(Reported("app"), (std::vector<std::string>{"Level_1_Started", "Level_1_Completed"}));
 }
+
+TEST_F(LevelLoopTest, EveryLevelAsksForTheTapAndTheLevelAdvances) { FirstLevelIntoTheSecond(true); }
+
+TEST_F(LevelLoopTest, AnActionAskingOnceLetsTheSecondLevelSkipTheTap) { FirstLevelIntoTheSecond(false); }
 
 TEST_F(LevelLoopTest, AFailedLevelRestartsTheSameSceneWithoutAdvancing) {
     Boot();
@@ -130,7 +142,7 @@ TEST_F(LevelLoopTest, AFailedLevelRestartsTheSameSceneWithoutAdvancing) {
     world.Frames(3);
     EXPECT_EQ(Game().m_CurrentLevelState->Name(), "LevelFail");
     Game().RestartLevel();
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
 
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 0);
     EXPECT_EQ(LevelScene(), "Level_1");
@@ -177,10 +189,10 @@ TEST_F(LevelLoopTest, TheTenthLevelIsReportedToAttributionOnce) {
     ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_TRUE(Reported("attribution").empty());
     PlayAndComplete();
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 9);
     PlayAndComplete();
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_EQ(Reported("attribution"), std::vector<std::string>{"pl10ev"});
 }
 

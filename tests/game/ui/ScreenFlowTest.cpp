@@ -132,7 +132,11 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     // The runner carries nothing yet: the screen says so.
     EXPECT_EQ(UI::FailedScreen::Instance()->m_ReasonText->Text(), "You left the mud without a weapon");
     Tap("RestartButton");
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // a restart skips the tap-to-play screen
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));  // every try of a level starts at tap to play
+    world.Frames(2);
+    EXPECT_EQ(Shown(), "T");
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct, 5));
     ASSERT_TRUE(RunUntilWaitShown());
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 0);
 
@@ -145,10 +149,14 @@ TEST_F(ScreenFlowTest, ThePlayerTapsFromTapToPlayThroughAFailureToTheNextLevel) 
     world.Frames(2);
     EXPECT_EQ(Shown(), "C");
     Tap("NextButton");
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_EQ(GameManager::CurrentLevelIndex(), 1);
-    ASSERT_TRUE(RunUntilWaitShown());
     EXPECT_EQ(Reported("btn_nextlevel_tapped"), std::vector<int>{1});  // reported before the level advances
+    world.Frames(2);
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct, 5));
+    ASSERT_TRUE(RunUntilWaitShown());
+    EXPECT_EQ(Reported("btn_taptoplay_tapped"), (std::vector<int>{1, 1, 2}));
     Tap("PlayButton");
     ASSERT_TRUE(RunUntil(GameState::Playing, 5));
     EXPECT_EQ(world.World().FindByName("GameScreen")->GetComponentInChildren<Tarnel::UI::LevelBar>()->m_LevelText->Text(),
