@@ -3,12 +3,16 @@
 # report per level bought with the level reached, one "incremental_<id>_payout" spend per purchase
 # with the price as a negative amount, and banked coins equal to the coins banked from the
 # levels minus the coins spent.
-#   cmake -DGAME=<mudrunner> -DDATA_DIR=<folder> -DLEVELS=<n> -P UpgradeRun.cmake
+#   cmake -DGAME=<mudrunner> -DDATA_DIR=<folder> -DLEVELS=<n> -DVERSION=<app version> -P UpgradeRun.cmake
 
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
+# No offer popups: the water-jet levels they grant are free, and this run counts purchases.
+string(REPLACE "." "_" keySuffix "${VERSION}")
+file(WRITE "${DATA_DIR}/../remote-upgrades.json" "{\"Popup_${keySuffix}\": {\"m_PopUpData\": []}}")
 include(${CMAKE_CURRENT_LIST_DIR}/RunGame.cmake)
-run_game(300 0 "" log "${GAME}" --headless --autoplay --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1)
+run_game(300 0 "" log "${GAME}" --headless --autoplay --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1
+         --remote-config "${DATA_DIR}/../remote-upgrades.json")
 
 file(READ "${DATA_DIR}/data.json" save)
 string(JSON coins GET "${save}" m_Currencies m_Coin m_Value)
