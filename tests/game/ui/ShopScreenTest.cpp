@@ -112,19 +112,22 @@ protected:
 TEST_F(ShopCarouselTest, PagingStopsAtBothEnds) {
     struct Row {
         const char* step;
-        void (UI::ShopCarousel::*turn)();
+        bool next;  // NextPage, else PrevPage
         std::int32_t page;
     };
     const std::vector<Row> rows = {
-        {"back on the first page stays", &UI::ShopCarousel::PrevPage, 0},
-        {"on to the second", &UI::ShopCarousel::NextPage, 1},
-        {"on to the last", &UI::ShopCarousel::NextPage, 2},
-        {"on past the last stays", &UI::ShopCarousel::NextPage, 2},
-        {"back to the second", &UI::ShopCarousel::PrevPage, 1},
+        {"back on the first page stays", false, 0},
+        {"on to the second", true, 1},
+        {"on to the last", true, 2},
+        {"on past the last stays", true, 2},
+        {"back to the second", false, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.step);
-        (carousel->*row.turn)();
+        if (row.next)
+            carousel->NextPage();
+        else
+            carousel->PrevPage();
         EXPECT_EQ(carousel->m_ActivePageIndex, row.page) << "the index moves at once";
         EXPECT_EQ(carousel->m_ActivePage(), carousel->m_Pages[static_cast<std::size_t>(row.page)].Get());
         world.Frames(11);  // the 0.2 s slide and a frame
