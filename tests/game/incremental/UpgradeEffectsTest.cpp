@@ -67,7 +67,7 @@ TEST_F(UpgradeEffectsTest, TheNextLevelPlaysWithTheUpgradesBoughtOnTheCompletedS
     EXPECT_EQ(Banked(), 1000 - 50 - 50 - 75 - 40);
     Game().NextLevel();
 
-    ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));  // the next level is set up
+    ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));  // the next level is set up
     Tarnel::RunnerGenerator::Runner* runner = Tarnel::Managers::LevelManager::LevelRunner();
     ASSERT_NE(runner, nullptr);
     const auto& shot = runner->m_WeaponController2->m_ShootData;
@@ -78,6 +78,7 @@ TEST_F(UpgradeEffectsTest, TheNextLevelPlaysWithTheUpgradesBoughtOnTheCompletedS
     EXPECT_EQ(jet->JetLevel(), 2) << "the water jet washes weapons up to Level 2's value";
 
     const std::int64_t before = Banked();
+    dynamic_cast<Tarnel::LevelLoop::ActionWaitTapToPlay&>(*tap->m_Action).m_IsTapToPlayPassed = true;
     PlayToTheCompletedScreen(100);
     EXPECT_EQ(Banked(), before + 110) << "Income level 2 banks 1.1 times what the level earned";
 }
