@@ -4,6 +4,7 @@
 
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflect/FieldNote.h"
 #include "engine/ui/RectTransform.h"
 
