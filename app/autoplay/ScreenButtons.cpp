@@ -24,13 +24,6 @@ std::optional<ScreenButtons::Button> FirstShowing(const Engine::World& world, Na
         if (onScreen.Size().x <= 0.0f || onScreen.Size().y <= 0.0f) continue;
         return ScreenButtons::Button{object->Name(), onScreen, object.get()};
     }
-    return best;
-}
-
-std::optional<ScreenButtons::Button> ScreenButtons::Named(const Engine::World& world, const std::string& name) {
-    for (const auto& object : world.Objects())
-        if (object->Name() == name)
-            if (auto button = OnScreen(*object)) return button;
     return std::nullopt;
 }
 
