@@ -1,5 +1,7 @@
 #include "engine/feedback/ColorFlashFeedback.h"
 
+#include <algorithm>
+
 #include "engine/object/SceneObject.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/Renderer.h"
@@ -8,11 +10,17 @@ ENGINE_REGISTER_TYPE(Engine::ColorFlashFeedback)
 
 namespace Engine {
 
+void ColorFlashFeedback::OnPlay(const glm::vec3& position, float intensity) {
+    if (HasRunningRoutines()) return;
+    TimedFeedback::OnPlay(position, intensity);
+}
+
+void ColorFlashFeedback::OnStop(const glm::vec3&, float) { Restore(); }
 void ColorFlashFeedback::OnReset() { Restore(); }
+void ColorFlashFeedback::OnDisable() { Restore(); }
 
 void ColorFlashFeedback::Begin(Transform& target) {
-    // A flash already showing keeps what it found: the blocks now hold the flash itself.
-    if (!m_flashed.empty()) return;
+    Restore();
     for (Renderer* renderer : target.Owner().GetComponentsInChildren<Renderer>()) {
         Flashed entry{Handle<Renderer>(renderer), {}, Color::White()};
         renderer->GetPropertyBlock(entry.before);
@@ -25,11 +33,12 @@ void ColorFlashFeedback::Begin(Transform& target) {
 
 void ColorFlashFeedback::Apply(Transform&, float progress) {
     if (progress >= 1.0f) return Restore();
+    const float fade = std::min(progress * 2.0f, 1.0f);
     for (const Flashed& entry : m_flashed) {
         Renderer* renderer = entry.renderer.Get();
         if (!renderer) continue;
         MaterialPropertyBlock block = entry.before;
-        block.SetColor(Material::kMainColor, Lerp(m_Color, entry.own, progress));
+        block.SetColor(Material::kMainColor, Lerp(m_Color, entry.own, fade));
         renderer->SetPropertyBlock(block);
     }
 }

@@ -229,8 +229,9 @@ TEST_F(FeedbackSequenceTest, APunchSwellsAndSettlesBackEvenWhenRestarted) {
 }
 
 // A hit flash jumps every renderer under the target to its colour and fades back to each one's
-// own (the material's, or a property block's); replayed mid-flash it starts again from full, and
-// at its end each renderer's block is exactly what it was.
+// own (the material's, or a property block's) over half its duration; a play before the whole
+// duration is over changes nothing, so steady fire blinks; at its end each renderer's block is
+// exactly what it was, also when it is cut short.
 TEST_F(FeedbackSequenceTest, AFlashFadesBackToEachRenderersOwnColourAndLeavesTheBlocksAsTheyWere) {
     Material wood{"Wood"};
     wood.SetMainColor({0.6f, 0.4f, 0.2f, 1.0f});
@@ -249,18 +250,27 @@ TEST_F(FeedbackSequenceTest, AFlashFadesBackToEachRenderersOwnColourAndLeavesThe
     sequence.Play();
     EXPECT_FLOAT_EQ(shown(plain).r, 1.0f);
     EXPECT_FLOAT_EQ(shown(tinted).b, 0.0f);
-    world.Frames(5);  // halfway back
-    EXPECT_NEAR(shown(plain).g, 0.2f, 1e-4f);
-    EXPECT_NEAR(shown(tinted).b, 0.5f, 1e-4f);
+    world.Frames(2);  // 0.04 s: four tenths of the way back
+    EXPECT_NEAR(shown(plain).g, 0.16f, 1e-4f);
+    EXPECT_NEAR(shown(tinted).b, 0.4f, 1e-4f);
     EXPECT_FLOAT_EQ(tinted.ShownProperties(0).GetFloat("_Glow"), 2.0f);
 
     sequence.Play();
-    EXPECT_FLOAT_EQ(shown(plain).g, 0.0f) << "full again";
-    world.Frames(10);
+    EXPECT_NEAR(shown(plain).g, 0.16f, 1e-4f) << "not started again";
+    world.Frames(3);  // half the duration: the own colours
+    EXPECT_NEAR(shown(plain).g, 0.4f, 1e-4f);
+    EXPECT_NEAR(shown(tinted).b, 1.0f, 1e-4f);
+    world.Frames(5);
     EXPECT_FALSE(plain.HasPropertyBlock());
-    EXPECT_FLOAT_EQ(shown(plain).g, 0.4f);
-    EXPECT_FLOAT_EQ(shown(tinted).b, 1.0f) << "fades back to the colour before the first flash";
+    EXPECT_FLOAT_EQ(shown(tinted).b, 1.0f);
     EXPECT_FLOAT_EQ(tinted.ShownProperties(0).GetFloat("_Glow"), 2.0f);
+
+    sequence.Play();
+    EXPECT_FLOAT_EQ(shown(plain).r, 1.0f) << "a play after the end flashes again";
+    sequence.Stop();
+    EXPECT_FALSE(plain.HasPropertyBlock()) << "a flash cut short leaves no colour behind";
+    sequence.Play();
+    EXPECT_FLOAT_EQ(shown(plain).r, 1.0f);
 }
 
 TEST_F(FeedbackSequenceTest, ADestroyedTargetEndsARunningStepQuietly) {
