@@ -174,9 +174,21 @@ def slot_machine():
         "id": "spinButton", "name": "Spin Button", "tag": "SpinButton", "layer": "Default",
         "transform": {"position": vec(0, 0, -28)},
         "components": [{"type": "BoxCollider", "fields": {"m_IsTrigger": True, "m_Size": vec(6, 2, 1)}},
-                       {"type": "SpinButton"}],
+                       {"type": "SpinButton", "fields": {"m_PressFeedbacks": "pressFeedback"}}],
         "children": [
-            box("pad", "SlotButton", (0, 0.04, 0), (5.0, 0.08, 1.6)),
+            # Pressed, the pad sinks into the road and lights up, with a click.
+            {"id": "padPress", "name": "PadPress", "children": [
+                box("pad", "SlotButton", (0, 0.04, 0), (5.0, 0.08, 1.6)),
+                dict(box("padLit", "SlotButtonLit", (0, 0.045, 0), (4.6, 0.08, 1.3)), active=False)]},
+            {"id": "pressFeedback", "name": "Press Feedback",
+             "components": [
+                 {"type": "AudioSource", "fields": {"m_Clip": "Sound_Click", "m_Output": "MasterMixer", "m_Volume": 0.8,
+                                                    "m_PlayOnAwake": False}},
+                 {"type": "FeedbackSequence", "fields": {"m_Feedbacks": [
+                     {"type": "SoundFeedback", "fields": {"m_Source": "pressFeedback"}},
+                     {"type": "PositionFeedback", "fields": {"m_Target": "padPress", "m_Duration": 0.12,
+                                                             "m_To": vec(0, -0.06, 0)}},
+                     {"type": "SetActiveFeedback", "fields": {"m_Target": "padLit", "m_Mode": "Activate"}}]}}]},
             {"id": "spinLabel", "name": "SpinLabel", "transform": {"position": vec(0, 0.9, 0)},
              "components": [{"type": "TextLabel", "fields": {"m_Text": "SPIN", "m_FontSize": 12, "m_Alignment": "Center",
                                                              "m_Color": color(1, 0.85, 0.1)}}]},

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../obstacles/LevelFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/TemplateRef.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/flow/events/EventNames.h"
 #include "game/runner/interactables/InteractionController.h"
+#include "game/slots/JackpotLight.h"
 #include "game/slots/SlotData_Damage.h"
 #include "game/slots/SlotData_FireRate.h"
 #include "game/slots/SlotData_Money.h"
@@ -303,6 +308,73 @@ TEST(SlotCard, ShowsTheOperationItsColourAndTheDisplayedValue) {
                                                                      : item.m_EqualColor;
         EXPECT_EQ(item.m_ValueText->m_Color, expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped machine's spin pad answers the runner's step: it sinks, lights up and clicks.
+TEST(SpinButton, TheShippedPadSinksLightsAndClicksWhenPressed) {
+    Testing::TestWorld world(MR_CONTENT_DIR);
+    ASSERT_TRUE(world.Runtime().GetAssets().LoadFolder("Programming/Assets"));
+    Engine::SceneObject* machine = Engine::Instantiate(world.World(), Engine::TemplateRef{"Slots/SlotMachine"});
+    ASSERT_NE(machine, nullptr);
+    world.Frames(1);
+    auto* button = machine->GetComponentInChildren<SpinButton>();
+    ASSERT_NE(button, nullptr);
+    Engine::Transform* pad = button->GetTransform().Find("PadPress");
+    Engine::Transform* lit = pad ? pad->Find("PadLit") : nullptr;
+    ASSERT_NE(lit, nullptr);
+    const float restY = pad->Position().y;
+    EXPECT_FALSE(lit->Owner().ActiveSelf());
+
+    auto* click = button->GetSceneObject().GetComponentInChildren<Engine::AudioSource>();
+    ASSERT_NE(click, nullptr);
+    ASSERT_TRUE(click->m_Clip);
+    EXPECT_EQ(click->m_Clip->Name(), "Sound_Click");
+    EXPECT_FALSE(click->IsPlaying());
+
+    button->Press();
+    EXPECT_TRUE(click->IsPlaying());
+    world.Frames(10);
+    EXPECT_NEAR(pad->Position().y, restY - 0.06f, 1e-4f);
+    EXPECT_TRUE(lit->Owner().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A lamp walks its gradient on a sine of game time: over a cycle it shows both ends of the
+// gradient (the lower half of the sine holds the first colour), on its own copy of the material.
+TEST(JackpotLight, CyclesThroughItsGradientOnItsOwnMaterial) {
+    Testing::TestWorld world;
+    Engine::Material bulb{"Bulb"};
+    bulb.SetMainColor({0.5f, 0.5f, 0.5f, 1.0f});
+    std::vector<Tarnel::Game::JackpotLight*> lights;
+    for (const char* name : {"Lamp A", "Lamp B"}) {
+        Engine::SceneObject& lamp = world.Create(name);
+        lamp.AddComponent<Engine::Renderer>().SetSharedMaterial(&bulb);
+        auto& light = lamp.AddComponent<Tarnel::Game::JackpotLight>();
+        light.m_AnimSpeed = 2.0f;  // a cycle in pi seconds
+        light.m_Gradient.m_ColorKeys = {{{1, 0, 0, 1}, 0.0f}, {{0, 0, 1, 1}, 1.0f}};
+        lights.push_back(&light);
+    }
+    bool sawFirst = false, sawLast = false;
+    std::vector<float> blues;
+    for (int frame = 0; frame < 170; ++frame) {  // 3.4 s: more than a cycle
+        world.Frames(1);
+        const Engine::Color shown = lights[0]->GetSceneObject().GetComponent<Engine::Renderer>()->Material()->MainColor();
+        sawFirst = sawFirst || (shown.r == 1.0f && shown.b == 0.0f);
+        sawLast = sawLast || shown.b > 0.99f;
+        blues.push_back(shown.b);
+    }
+    EXPECT_TRUE(sawFirst);
+    EXPECT_TRUE(sawLast);
+    EXPECT_GT(*std::max_element(blues.begin(), blues.end()) - *std::min_element(blues.begin(), blues.end()), 0.99f);
+    EXPECT_FLOAT_EQ(bulb.MainColor().r, 0.5f) << "the shared material is left alone";
+    EXPECT_FLOAT_EQ(lights[1]->GetSceneObject().GetComponent<Engine::Renderer>()->Material()->MainColor().b, blues.back());
 }
 
 }  // namespace
