@@ -10,11 +10,13 @@
 #include "engine/data/Instantiate.h"
 #include "engine/spline/Spline.h"
 #include "game/flow/events/EventManager.h"
+#include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/incremental/IncrementalManager.h"
 #include "game/obstacles/gates/IncrementalGate.h"
 #include "game/runner/Runner.h"
+#include "game/slots/SlotGate.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/cleaning/DirtyWeapon.h"
 #include "support/TestWorld.h"
@@ -23,6 +25,7 @@ namespace {
 
 using Tarnel::RunnerGenerator::IncrementalGate;
 using Tarnel::RunnerGenerator::Runner;
+using Tarnel::RunnerGenerator::SlotGate;
 
 // The managers gameplay reads, the shipped runner on a straight track, the game playing, and the
 // bot as the only input.
@@ -97,6 +100,44 @@ TEST_F(AutoplayBotTest, TakesTheGateOfAPairThatDoesMostForTheStatisticItChanges)
         const auto [left, right] = pairs[i];
         EXPECT_EQ(left->m_isInteracted, cases[i].takesLeft) << cases[i].left << " | " << cases[i].right;
         EXPECT_EQ(right->m_isInteracted, !cases[i].takesLeft) << cases[i].left << " | " << cases[i].right;
+    }
+}
+
+// After the spin pad the bot takes the slot gate whose outcome does most for the runner's damage,
+// as with a plain pair of gates: which one depends on the damage it carries.
+TEST_F(AutoplayBotTest, TakesTheSlotGateWhoseOutcomeDoesMost) {
+    struct Row {
+        float damage;  // the runner's damage at the machine
+        float after;   // its damage past the gate it takes
+    };
+    // +2, -3, x2 from left to right: 1 + 2 beats 1 x 2 (the left gate), 5 x 2 beats 5 + 2 (the right
+    // one); the centre is never worth taking.
+    const Row rows[] = {{1.0f, 3.0f}, {5.0f, 10.0f}};
+    const char* const outcomes[] = {"SD_Damage_Add2", "SD_Damage_Sub3", "SD_Damage_Mul2"};
+    std::vector<std::vector<SlotGate*>> machines;
+    for (std::size_t m = 0; m < std::size(rows); ++m) {
+        Engine::SceneObject* machine = Engine::Instantiate(world.World(), Engine::TemplateRef{"Slots/SlotMachine"});
+        machine->GetTransform().SetPosition({0.0f, 0.0f, 40.0f + 60.0f * static_cast<float>(m)});
+        std::vector<SlotGate*> three(3);
+        for (SlotGate* gate : machine->GetComponentsInChildren<SlotGate>(true))
+            for (std::size_t i = 0; i < 3; ++i)
+                if (gate->GetSceneObject().Name() == "Slot Gate g" + std::to_string(i)) three[i] = gate;
+        for (std::size_t i = 0; i < 3; ++i) {
+            ASSERT_NE(three[i], nullptr);
+            three[i]->m_UsedDatas = {{world.Runtime().GetAssets().Find<BaseSlotData>(outcomes[i]), true}};
+        }
+        machines.push_back(three);
+    }
+    world.Frames(1);
+    Tarnel::Managers::EventManager::TriggerEvent(Tarnel::Managers::EventNames::kLevelSetupEnd);  // the reels fill
+    runner->m_State = Runner::State::Runner;
+    runner->StartMove();
+
+    for (std::size_t m = 0; m < std::size(rows); ++m) {
+        SCOPED_TRACE(rows[m].damage);
+        runner->m_WeaponController2->m_ShootData.m_Damage = rows[m].damage;
+        RunTo(42.0f + 60.0f * static_cast<float>(m));
+        EXPECT_FLOAT_EQ(runner->m_WeaponController2->m_ShootData.m_Damage, rows[m].after);
     }
 }
 
