@@ -138,10 +138,12 @@ elseif(CASE STREQUAL "ZeroSavePeriod")
   set(expectedIndex 6)
 elseif(CASE STREQUAL "FastRunner")
   # 200 a second is over three units a frame: more than the finish volume is deep.
+  # Without the sweep the runner skipped the finish of the fifth level.
   shipped_parameters_with(m_RunnerSpeed 200)
-  set(levels 10)
-  set(expectedLog "Quit after 10 levels")
-  set(expectedIndex 10)
+  set(levels 5)
+  set(limit 400)  # five levels in a sanitizer build
+  set(expectedLog "Quit after 5 levels")
+  set(expectedIndex 5)
 elseif(CASE STREQUAL "StopDuringRemoteFetch")
   file(WRITE "${WORK_DIR}/settings.json" "{\"sdk\": {\"remoteConfigTimeoutSeconds\": 50}}")
   set(prefix "${REMOTE_STUB}" silent --term-after 1 --)
