@@ -30,12 +30,12 @@ void TarnelFeedbackScale::OnPlay(const glm::vec3&, float intensity) {
     if (!m_Active || !AnimateScaleTarget) return;
     if (!HostActiveAndEnabled() && !HostAutoPlaysOnEnable()) return;
     if (Mode == Modes::ToDestination) {
-        if (AllowAdditivePlays || !Running()) StartRoutine(DestinationAnimation());
+        if (AllowAdditivePlays || !Running()) StartRoutine(Animation(RemapCurveZero, RemapCurveOne));
         return;
     }
     if (!AllowAdditivePlays && Running()) return;
     // The base hands a constant-intensity step 1 already.
-    m_routine = StartRoutine(CurveAnimation(intensity * RemapCurveZero, intensity * RemapCurveOne));
+    m_routine = StartRoutine(Animation(intensity * RemapCurveZero, intensity * RemapCurveOne));
 }
 
 template <class Value>
@@ -47,14 +47,19 @@ void TarnelFeedbackScale::Apply(Engine::SceneObject& target, float progress, Val
     target.GetTransform().SetLocalScale(NewScale);
 }
 
-Engine::Routine TarnelFeedbackScale::CurveAnimation(float zero, float one) {
+Engine::Routine TarnelFeedbackScale::Animation(float zero, float one) {
     const float d = Duration();
     Engine::SceneObject* target = AnimateScaleTarget.Get();
     if (!target || d == 0.0f) co_return;
+    const bool toDestination = Mode == Modes::ToDestination;
     InitialScale = target->GetTransform().LocalScale();
+    const glm::vec3 from = InitialScale;
     const Engine::AnimationCurve* curves[3] = {&AnimateScaleX, &AnimateScaleY, &AnimateScaleZ};
     const auto value = [&](int axis, float progress) {
-        const float scale = RemapScale(curves[axis]->Evaluate(progress) + Offset, zero, one);
+        const float curve = curves[axis]->Evaluate(progress) + Offset;
+        if (toDestination)
+            return RemapScale(from[axis] + (DestinationScale[axis] - from[axis]) * curve, RemapCurveZero, RemapCurveOne);
+        const float scale = RemapScale(curve, zero, one);
         return Mode == Modes::Additive ? scale + InitialScale[axis] : scale;
     };
     const bool forwards = NormalPlayDirection();
@@ -66,31 +71,14 @@ Engine::Routine TarnelFeedbackScale::CurveAnimation(float zero, float one) {
         journey += forwards ? Delta() : -Delta();
         co_await Engine::NextFrame{};
     }
-    if ((target = AnimateScaleTarget.Get())) Apply(*target, FinalNormalizedTime(), value);
-    m_routine = 0;
-}
-
-Engine::Routine TarnelFeedbackScale::DestinationAnimation() {
-    const float d = Duration();
-    Engine::SceneObject* target = AnimateScaleTarget.Get();
-    if (!target || d == 0.0f) co_return;
-    InitialScale = target->GetTransform().LocalScale();
-    const glm::vec3 from = InitialScale;
-    const Engine::AnimationCurve* curves[3] = {&AnimateScaleX, &AnimateScaleY, &AnimateScaleZ};
-    const auto value = [&](int axis, float progress) {
-        const float s = from[axis] + (DestinationScale[axis] - from[axis]) * (curves[axis]->Evaluate(progress) + Offset);
-        return RemapScale(s, RemapCurveZero, RemapCurveOne);
-    };
-    const bool forwards = NormalPlayDirection();
-    float journey = forwards ? 0.0f : d;
-    while (journey >= 0.0f && journey <= d) {
-        target = AnimateScaleTarget.Get();
-        if (!target) co_return;
-        Apply(*target, std::clamp(journey / d, 0.0f, 1.0f), value);
-        journey += forwards ? Delta() : -Delta();
-        co_await Engine::NextFrame{};
+    target = AnimateScaleTarget.Get();
+    if (!target) co_return;
+    if (toDestination) {
+        target->GetTransform().SetLocalScale(forwards ? DestinationScale : from);
+    } else {
+        Apply(*target, FinalNormalizedTime(), value);
+        m_routine = 0;
     }
-    if ((target = AnimateScaleTarget.Get())) target->GetTransform().SetLocalScale(forwards ? DestinationScale : from);
 }
 
 void TarnelFeedbackScale::OnReset() {

@@ -62,8 +62,9 @@ private:
     static Engine::AnimationCurve DefaultCurve() {
         return {{0.0f, 0.0f, 5.0f, 5.0f}, {0.3f, 1.5f, 0.0f, 0.0f}, {1.0f, 0.0f, -2.1f, -2.1f}};
     }
-    Engine::Routine CurveAnimation(float zero, float one);
-    Engine::Routine DestinationAnimation();
+    // Curves around the base scale (zero and one are the curve's remapped ends), or towards
+    // DestinationScale in that mode.
+    Engine::Routine Animation(float zero, float one);
     // Each animated axis of `scale` from `value(axis, progress)`; the others keep the target's.
     template <class Value>
     void Apply(Engine::SceneObject& target, float progress, Value&& value);
