@@ -191,7 +191,9 @@ TEST_F(SoundAndHapticFeedbackTest, EachHapticMethodMakesItsRequest) {
         EXPECT_EQ(Kinds(), c.kinds);
         if (c.kinds.empty()) continue;
         const auto& record = Recorded().Records().front();
-        if (c.method == Methods::NativePreset) EXPECT_EQ(record.type, Engine::HapticType::Warning);
+        if (c.method == Methods::NativePreset) {
+            EXPECT_EQ(record.type, Engine::HapticType::Warning);
+        }
         if (c.method == Methods::AdvancedTransient) {
             EXPECT_FLOAT_EQ(record.intensity, 0.3f);
             EXPECT_EQ(record.controllerId, 2);

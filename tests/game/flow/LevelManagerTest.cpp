@@ -129,8 +129,8 @@ TEST_P(SoundSwitchTest, TheSavedSwitchSetsTheMasterVolumeAsTheLevelLoads) {
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, SoundSwitchTest,
                          testing::Values(SoundSwitchCase{true, 0.0f, 1.0f}, SoundSwitchCase{false, -100.0f, 0.0f}),
-                         [](const testing::TestParamInfo<SoundSwitchCase>& info) {
-                             return info.param.soundOn ? std::string("SoundOn") : std::string("SoundOff");
+                         [](const testing::TestParamInfo<SoundSwitchCase>& row) {
+                             return row.param.soundOn ? std::string("SoundOn") : std::string("SoundOff");
                          });
 
 }  // namespace

@@ -84,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"objects": [{"id": "manager", "components": [{"type": "LevelManager",
                         "fields": {"m_Runer": null}}]}]})",
                      "could not be loaded: cannot load the scene 'Typo': "}),  // then the file and field
-    [](const ::testing::TestParamInfo<BadLevelCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadLevelCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

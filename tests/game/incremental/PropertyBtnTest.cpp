@@ -218,7 +218,9 @@ TEST_F(PropertyBtnTest, TheAdOfferGrantsFreeLevelsOnlyForAWatchedAd) {
         for (const auto& event : events->Events())
             if (event.value("service", "") == "publisher") reports.push_back(event.value("type", ""));
         EXPECT_EQ(reports, c.reports);
-        if (c.reached) EXPECT_EQ(Reports("upgrade_Damage").at(0)["parameters"]["incremental_level"], 3);
+        if (c.reached) {
+            EXPECT_EQ(Reports("upgrade_Damage").at(0)["parameters"]["incremental_level"], 3);
+        }
         world.World().Destroy(ads.GetSceneObject());
         world.Frames(1);
     }

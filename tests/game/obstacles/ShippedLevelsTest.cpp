@@ -74,7 +74,9 @@ TEST(ShippedLevels, SpreadTheirChoicesAcrossTheRoad) {
             EXPECT_GE(mateX - kGateHalfWidth, 0.0f) << "the right gate covers the centre line";
             if (gains(*gate) == gains(*mate)) continue;
             const bool betterOnLeft = gains(*gate);
-            if (lastBetterOnLeft) EXPECT_NE(betterOnLeft, *lastBetterOnLeft) << "the better gate on the same side again";
+            if (lastBetterOnLeft) {
+                EXPECT_NE(betterOnLeft, *lastBetterOnLeft) << "the better gate on the same side again";
+            }
             lastBetterOnLeft = betterOnLeft;
         }
     }

@@ -261,7 +261,9 @@ TEST(PopupRewardsTest, KeepingTheSkinTakesAFinishedAd) {
             << "the free damage upgrade";
         EXPECT_EQ(w.game->m_State, end.rewarded ? GameManager::State::Completed : GameManager::State::Finishing);
         EXPECT_EQ(w.panel->GetSceneObject().ActiveSelf(), !end.rewarded);
-        if (!end.rewarded) EXPECT_TRUE(w.panel->m_BtnKeep->IsInteractable()) << "usable again";
+        if (!end.rewarded) {
+            EXPECT_TRUE(w.panel->m_BtnKeep->IsInteractable()) << "usable again";
+        }
         EXPECT_TRUE(w.Reported("rw_skin_unlocked_tap"));
     }
 }
