@@ -8,6 +8,7 @@
 
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
+#include "engine/spline/SplineConnection.h"
 #include "engine/spline/SplineCurve.h"
 
 namespace Engine {
@@ -21,9 +22,10 @@ public:
     SplineType m_Type = SplineType::CatmullRom;
     bool m_Closed = false;
     int m_SamplesPerSegment = 32;  // arc-length table resolution
-    // Splines that go on from this one's end; the first is the usual way on, the others are
-    // there for followers that pick a connection at random.
-    std::vector<Handle<Spline>> m_Connections;
+    // Ways onto other splines. Of those leaving from the end, the first is the usual way on;
+    // the others, and those branching off the middle, are taken by followers that pick their
+    // connections at random.
+    std::vector<SplineConnection> m_Connections;
 
     float Length() const { return Curve().Length(); }
     SplinePoint Evaluate(double percent) const { return Curve().Evaluate(percent); }

@@ -72,68 +72,99 @@ void SplineFollower::OnFrame() {
     ApplyPlace();
 }
 
-Spline* SplineFollower::ChooseConnection(const Spline& from) {
-    std::vector<Spline*> ways;
-    for (const Handle<Spline>& connection : from.m_Connections)
-        if (Spline* spline = connection.Get()) ways.push_back(spline);
+const SplineConnection* SplineFollower::ChooseConnection(const Spline& from) {
+    std::vector<const SplineConnection*> ways;
+    for (const SplineConnection& connection : from.m_Connections)
+        if (connection.LeavesFromEnd() && connection.m_Spline) ways.push_back(&connection);
     if (ways.empty()) return nullptr;
     if (m_ConnectionBehaviour == ConnectionBehaviour::Next) return ways.front();
     return ways[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(ways.size())))];
 }
 
+const SplineConnection* SplineFollower::ChooseBranch(const Spline& from, float start, float distance) {
+    if (m_ConnectionBehaviour != ConnectionBehaviour::Random) return nullptr;
+    const float length = from.Length();
+    float first = distance;
+    std::vector<const SplineConnection*> ways;  // those leaving at `first`
+    for (const SplineConnection& connection : from.m_Connections) {
+        if (connection.LeavesFromEnd() || !connection.m_Spline) continue;
+        const float at = static_cast<float>(std::max(connection.m_Leave, 0.0)) * length;
+        if (at <= start || at > first) continue;
+        if (at < first) ways.clear();
+        first = at;
+        ways.push_back(&connection);
+    }
+    if (ways.empty()) return nullptr;
+    return ways[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(ways.size())))];
+}
+
+SplineFollower::Leg SplineFollower::Take(const SplineConnection& way, float overshoot) {
+    Spline* spline = way.m_Spline.Get();
+    m_Spline = spline;
+    const float length = spline->Length();
+    const float start = static_cast<float>(std::clamp(way.m_Join, 0.0, 1.0)) * length;
+    return {spline, length, start, start + overshoot};
+}
+
 void SplineFollower::Travel(float travel) {
-    Spline* spline = m_Spline.Get();
-    if (!spline || travel == 0.0f) return;
-    float length = spline->Length();
-    float start = static_cast<float>(m_Percent * length);  // where this leg on `spline` began
-    float distance = start + travel;
+    Spline* first = m_Spline.Get();
+    if (!first || travel == 0.0f) return;
+    const float firstLength = first->Length();
+    const float at = static_cast<float>(m_Percent * firstLength);
+    Leg leg{first, firstLength, at, at + travel};
     const std::uint64_t jumps = m_jumps;
 
     for (int ends = 0; ends < kMaxEndsPerFrame; ++ends) {
-        const bool wraps = spline->m_Closed || m_EndBehaviour == EndBehaviour::Loop;
-        if (distance > length) {
-            const bool goesOn = wraps || std::any_of(spline->m_Connections.begin(), spline->m_Connections.end(),
-                                                     [](const Handle<Spline>& c) { return bool(c); });
+        Spline& spline = *leg.spline;
+        const bool wraps = spline.m_Closed || m_EndBehaviour == EndBehaviour::Loop;
+        if (travel > 0.0f) {
+            if (const SplineConnection* branch = ChooseBranch(spline, leg.start, leg.distance)) {
+                const float leftAt = static_cast<float>(std::max(branch->m_Leave, 0.0)) * leg.length;
+                leg = Take(*branch, leg.distance - leftAt);
+                continue;
+            }
+        }
+        if (leg.distance > leg.length) {
+            const bool goesOn = wraps || std::any_of(spline.m_Connections.begin(), spline.m_Connections.end(),
+                                                     [](const SplineConnection& c) {
+                                                         return c.LeavesFromEnd() && c.m_Spline;
+                                                     });
             // Resting at an end already reported: stay there quietly.
-            if (!goesOn && start >= length) {
-                distance = length;
+            if (!goesOn && leg.start >= leg.length) {
+                leg.distance = leg.length;
                 break;
             }
-            RaiseEndReached(*spline, Direction::Forward);
-            if (m_jumps != jumps || m_Spline.Get() != spline) return;  // a listener moved the follower
-            const float overshoot = distance - length;
-            if (Spline* next = ChooseConnection(*spline)) {
-                m_Spline = next;
-                spline = next;
-                length = spline->Length();
-                start = 0.0f;
-                distance = overshoot;
+            RaiseEndReached(spline, Direction::Forward);
+            if (m_jumps != jumps || m_Spline.Get() != &spline) return;  // a listener moved the follower
+            const float overshoot = leg.distance - leg.length;
+            if (const SplineConnection* next = ChooseConnection(spline)) {
+                leg = Take(*next, overshoot);
             } else if (wraps) {
-                start = 0.0f;
-                distance = overshoot;
+                leg.start = 0.0f;
+                leg.distance = overshoot;
             } else {
-                distance = length;
+                leg.distance = leg.length;
                 break;
             }
-        } else if (distance < 0.0f) {
-            if (!wraps && start <= 0.0f) {
-                distance = 0.0f;
+        } else if (leg.distance < 0.0f) {
+            if (!wraps && leg.start <= 0.0f) {
+                leg.distance = 0.0f;
                 break;
             }
-            RaiseEndReached(*spline, Direction::Backward);
-            if (m_jumps != jumps || m_Spline.Get() != spline) return;
+            RaiseEndReached(spline, Direction::Backward);
+            if (m_jumps != jumps || m_Spline.Get() != &spline) return;
             if (!wraps) {
-                distance = 0.0f;
+                leg.distance = 0.0f;
                 break;
             }
-            start = length;
-            distance += length;
+            leg.start = leg.length;
+            leg.distance += leg.length;
         } else {
             break;
         }
     }
-    distance = std::clamp(distance, 0.0f, length);
-    m_Percent = length > 0.0f ? static_cast<double>(distance) / length : 0.0;
+    const float distance = std::clamp(leg.distance, 0.0f, leg.length);
+    m_Percent = leg.length > 0.0f ? static_cast<double>(distance) / leg.length : 0.0;
 }
 
 }  // namespace Engine

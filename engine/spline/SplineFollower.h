@@ -19,16 +19,19 @@ namespace Engine {
 // above (y) the spline; the orientation faces the spline's own forward whichever way the
 // follower travels.
 //
-// Arriving at the end of a spline that has connections, the follower goes on along one of
-// them, keeping the distance it overshot; a closed spline is travelled round and round;
-// otherwise m_EndBehaviour decides. Connections lead on from a spline's end only: travelling
-// backward past a start wraps or stops.
+// Arriving at the end of a spline that has connections from its end, the follower goes on
+// along one of them from its join point, keeping the distance it overshot; a closed spline is
+// travelled round and round; otherwise m_EndBehaviour decides. A follower that picks its
+// connections at random also leaves by the connections branching off the middle of a spline
+// (one of those leaving at the first such point it passes): a side road is only taken by a
+// follower sent down it. Connections lead forward only: travelling backward past a start wraps
+// or stops.
 class SplineFollower : public Component {
 public:
     enum class Direction { Forward = 0, Backward = 1 };
     enum class EndBehaviour { Stop = 0, Loop = 1 };
-    // Which connection a follower takes: the spline's first (its usual way on), or any of
-    // them at random.
+    // Which connection a follower takes: at an end the first (the usual way on) and no
+    // branch off the middle, or at random among those leaving where it is.
     enum class ConnectionBehaviour { Next = 0, Random = 1 };
     BOOST_DESCRIBE_NESTED_ENUM(Direction, Forward, Backward)
     BOOST_DESCRIBE_NESTED_ENUM(EndBehaviour, Stop, Loop)
@@ -68,7 +71,19 @@ public:
 private:
     // Moves `travel` units along the arc (negative: toward the start), crossing ends.
     void Travel(float travel);
-    Spline* ChooseConnection(const Spline& from);
+    // The way on from the end of `from`, or the branch off its middle that a leg from `start`
+    // to `distance` (arc lengths, forward) reaches first; null when there is none to take.
+    const SplineConnection* ChooseConnection(const Spline& from);
+    const SplineConnection* ChooseBranch(const Spline& from, float start, float distance);
+    // The stretch of one spline travelled in a frame, as arc lengths on it.
+    struct Leg {
+        Spline* spline;
+        float length;
+        float start;     // where the follower came onto it (or was at the frame's start)
+        float distance;  // where the travel would take it, possibly past an end
+    };
+    // The leg on the connection's spline from its join point, `overshoot` further on.
+    Leg Take(const SplineConnection& way, float overshoot);
     void RaiseEndReached(Spline& spline, Direction travelling);
 
     struct Listener {

@@ -129,7 +129,7 @@ TEST(SplineFollower, AtTheEndOfASplineItStopsWrapsOrTakesAConnection) {
         Spline& a = MakeSpline(local, "a", {{0, 0, 0}, {0, 0, 10}});
         Spline& b = MakeSpline(local, "b", {{0, 0, 10}, {10, 0, 10}});
         Spline& cSpline = MakeSpline(local, "c", {{0, 0, 10}, {-10, 0, 10}});
-        if (c.connected) a.m_Connections = {&b, &cSpline};
+        if (c.connected) a.m_Connections = {{&b}, {&cSpline}};
         if (c.firstConnectionDestroyed) {
             local.World().Destroy(b.GetSceneObject());
             local.Frames(1);
@@ -168,13 +168,94 @@ TEST_F(SplineFollowerTest, ConnectedSplinesCarryTheFollowerOnAcrossSeveralInOneF
     Spline& a = Line("a", {0, 0, 0}, {0, 0, 1});
     Spline& b = Line("b", {0, 0, 1}, {0, 0, 2});
     Spline& c = Line("c", {0, 0, 2}, {0, 0, 10});
-    a.m_Connections = {&b};
-    b.m_Connections = {&c};
+    a.m_Connections = {{&b}};
+    b.m_Connections = {{&c}};
     SplineFollower& follower = MakeFollower(a, 125.0f);  // 2.5 a frame
     world.Frames(1);
     EXPECT_EQ(follower.m_Spline.Get(), &c);
     EXPECT_NEAR(follower.Distance(), 0.5f, 1e-4f);
     EXPECT_TRUE(Near(follower.GetTransform().Position(), {0, 0, 2.5f}, 1e-4f));
+}
+
+// A side road that leaves a 100-long track at 40 and joins it again at 70: the track's branch
+// onto the road and the road's way on from its end back onto the track.
+TEST(SplineFollower, ASideRoadIsLeftAndRejoinedWhereItsConnectionsSay) {
+    using Behaviour = SplineFollower::ConnectionBehaviour;
+    struct Case {
+        const char* name;
+        Behaviour behaviour;
+        const char* startsOn;
+        double startPercent;
+        int frames;
+        const char* endsOn;
+        float distance;  // after the frames, on `endsOn`
+        bool endReached;
+    };
+    // 2 units a frame.
+    const Case cases[] = {
+        {"the usual way keeps to the track past the branch", Behaviour::Next, "track", 0.39, 1, "track", 41.0f, false},
+        {"random takes the branch, keeping what it overshot", Behaviour::Random, "track", 0.39, 1, "road", 1.0f, false},
+        {"past the branch point the track goes on", Behaviour::Random, "track", 0.41, 1, "track", 43.0f, false},
+        {"along the road and back onto the track at its join point", Behaviour::Random, "track", 0.39, 16, "track",
+         71.0f, true},
+        {"the road's end leads onto the track for the usual way too", Behaviour::Next, "road", 0.95, 1, "track", 70.5f,
+         true},
+        {"rejoining at the branch's own point does not leave again", Behaviour::Random, "loop", 0.9, 1, "track",
+         40.0f + 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld local;
+        Spline& track = MakeSpline(local, "track", {{0, 0, 0}, {0, 0, 100}});
+        Spline& road = MakeSpline(local, "road", {{4, 0, 40}, {4, 0, 70}});
+        Spline& loop = MakeSpline(local, "loop", {{-4, 0, 30}, {-4, 0, 40}});  // joins at the branch point
+        track.m_Connections = {{&road, 0.4, 0.0}};
+        road.m_Connections = {{&track, 1.0, 0.7}};
+        loop.m_Connections = {{&track, 1.0, 0.4}};
+        Spline* splines[] = {&track, &road, &loop};
+        auto& follower = local.Create("runner").AddComponent<SplineFollower>();
+        for (Spline* spline : splines)
+            if (spline->ObjectName() == c.startsOn) follower.m_Spline = spline;
+        follower.m_Percent = c.startPercent;
+        follower.m_FollowSpeed = 100.0f;
+        follower.m_ConnectionBehaviour = c.behaviour;
+        bool endReached = false;
+        follower.SubscribeEndReached([&](SplineFollower&, Spline&, Direction) { endReached = true; });
+
+        local.Frames(c.frames);
+        ASSERT_TRUE(follower.m_Spline);
+        EXPECT_EQ(follower.m_Spline->ObjectName(), c.endsOn);
+        EXPECT_NEAR(follower.Distance(), c.distance, 1e-3f);
+        EXPECT_EQ(endReached, c.endReached);
+        const SplinePoint place = follower.m_Spline->EvaluateAtDistance(follower.Distance());
+        EXPECT_TRUE(Near(follower.GetTransform().Position(), place.position, 1e-4f));
+    }
+}
+
+// Two branches leave a track at the same point and a third further on: a follower at random
+// takes one of the first two, never the later one it has not reached.
+TEST(SplineFollower, RandomTakesOneOfTheBranchesAtTheFirstPointItPasses) {
+    std::vector<std::string> taken;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Testing::TestWorld world(0.02f, seed);
+        Spline& track = MakeSpline(world, "track", {{0, 0, 0}, {0, 0, 100}});
+        Spline& left = MakeSpline(world, "left", {{-4, 0, 40}, {-4, 0, 60}});
+        Spline& right = MakeSpline(world, "right", {{4, 0, 40}, {4, 0, 60}});
+        Spline& later = MakeSpline(world, "later", {{4, 0, 45}, {4, 0, 60}});
+        track.m_Connections = {{&left, 0.4}, {&later, 0.45}, {&right, 0.4}};
+        auto& follower = world.Create("runner").AddComponent<SplineFollower>();
+        follower.m_Spline = &track;
+        follower.m_Percent = 0.3;
+        follower.m_FollowSpeed = 1000.0f;  // 20 a frame: past both branch points in one frame
+        follower.m_ConnectionBehaviour = SplineFollower::ConnectionBehaviour::Random;
+        world.Frames(1);
+        ASSERT_TRUE(follower.m_Spline);
+        taken.push_back(follower.m_Spline->ObjectName());
+        EXPECT_NEAR(follower.Distance(), 10.0f, 1e-3f);
+    }
+    EXPECT_NE(std::count(taken.begin(), taken.end(), "left"), 0);
+    EXPECT_NE(std::count(taken.begin(), taken.end(), "right"), 0);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), "later"), 0);
 }
 
 // Two ways out of a junction that both lead back to it, so a follower keeps choosing; the
@@ -184,9 +265,9 @@ std::vector<std::string> RandomWays(std::uint64_t seed) {
     Spline& junction = MakeSpline(world, "junction", {{0, 0, 0}, {0, 0, 1}});
     Spline& left = MakeSpline(world, "left", {{0, 0, 1}, {0, 0, 2}});
     Spline& right = MakeSpline(world, "right", {{0, 0, 1}, {0, 0, 2}});
-    junction.m_Connections = {&left, &right};
-    left.m_Connections = {&junction};
-    right.m_Connections = {&junction};
+    junction.m_Connections = {{&left}, {&right}};
+    left.m_Connections = {{&junction}};
+    right.m_Connections = {{&junction}};
     auto& follower = world.Create("runner").AddComponent<SplineFollower>();
     follower.m_Spline = &junction;
     follower.m_FollowSpeed = 60.0f;  // 1.2 splines a frame
