@@ -1,6 +1,7 @@
-// Bullets as the game fires them: each a dynamic body with a trigger sphere that, every physics
-// step, sphere-casts the way it is about to fly against the targets' layer, and is replaced by a
-// fresh one once it hits or flies past. BM_BulletFrame keeps 90, 180 or 340 in the air (the
+// Bullets as the game fires them: each a dynamic body that, every physics step, sphere-casts the
+// way it is about to fly against the targets' layer, and is replaced by a fresh one once it hits or
+// flies past. Its sphere is switched off, as in the game's template: the cast finds the hits, and
+// the sphere is only what the bullet hands to what it strikes. BM_BulletFrame keeps 90, 180 or 340 in the air (the
 // fire-rate caps 8, 16 and 32 of the boss fight): "per bullet" should stay flat.
 // BM_IdleColliders keeps 180 in the air beside 0, 500 or 2,000 static colliders off the track,
 // which should cost nothing.
@@ -81,6 +82,7 @@ private:
         auto& sphere = object.AddComponent<SphereCollider>();
         sphere.m_IsTrigger = true;
         sphere.m_Radius = kBulletRadius;
+        sphere.SetEnabled(false);
         return object.AddComponent<FlyingBullet>();
     }
 

@@ -403,9 +403,11 @@ void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
     }
 
     btRigidBody& object = *body.object;
-    int group = 0;
-    for (const ColliderRecord* part : body.parts) group |= LayerBit(part->collider->GetSceneObject().Layer());
-    object.getBroadphaseHandle()->m_collisionFilterGroup = group;
+    if (object.isInWorld()) {
+        int group = 0;
+        for (const ColliderRecord* part : body.parts) group |= LayerBit(part->collider->GetSceneObject().Layer());
+        object.getBroadphaseHandle()->m_collisionFilterGroup = group;
+    }
 
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
@@ -419,7 +421,7 @@ void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
         // The game placed a dynamic body: take it there.
         object.setCenterOfMassTransform(ToBullet(position, rotation));
     }
-    if (!beforeStep && (moved || posesChanged)) m_world->updateSingleAabb(&object);
+    if (!beforeStep && (moved || posesChanged) && object.isInWorld()) m_world->updateSingleAabb(&object);
 
     if (!beforeStep || body.applied.kinematic) return;
     if (component.m_velocityChanged) {
@@ -489,9 +491,13 @@ void BulletScene::Rebuild(RigidBodyRecord& body) {
                                     RigidBodyConstraints::FreezeRotationY, RigidBodyConstraints::FreezeRotationZ));
     object.setFlags(s.useGravity ? object.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : object.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     object.updateInertiaTensor();
-    int group = 0;
-    for (const ColliderRecord* part : body.parts) group |= LayerBit(part->collider->GetSceneObject().Layer());
-    m_world->addRigidBody(&object, group, -1);
+    // A body without a solid shape touches nothing: it moves outside the Bullet world (see
+    // MoveFreeBodies), which then neither boxes nor pairs it. Its triggers follow it as they would.
+    if (!body.parts.empty()) {
+        int group = 0;
+        for (const ColliderRecord* part : body.parts) group |= LayerBit(part->collider->GetSceneObject().Layer());
+        m_world->addRigidBody(&object, group, -1);
+    }
     object.setGravity(s.useGravity ? m_world->getGravity() : btVector3(0.0f, 0.0f, 0.0f));
     if (s.kinematic) {
         object.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
@@ -514,6 +520,28 @@ void BulletScene::Simulate(float seconds) {
     }
     // One step of exactly `seconds`: the frame loop already cut time into fixed steps.
     m_world->stepSimulation(seconds, 0, seconds);
+    MoveFreeBodies(seconds);
+}
+
+void BulletScene::MoveFreeBodies(float seconds) {
+    // The same stages a step takes a lone body through: gravity, damping, forces, then the pose.
+    for (auto& body : m_bodies) {
+        if (!body->object || body->object->isInWorld()) continue;
+        btRigidBody& object = *body->object;
+        if (body->applied.kinematic) {
+            object.saveKinematicState(seconds);
+            continue;
+        }
+        if (body->applied.useGravity) object.setGravity(m_world->getGravity());
+        object.applyGravity();
+        object.applyDamping(seconds);
+        object.integrateVelocities(seconds);
+        btTransform pose;
+        object.predictIntegratedTransform(seconds, pose);
+        object.proceedToTransform(pose);
+        object.updateInertiaTensor();
+        object.clearForces();
+    }
 }
 
 void BulletScene::WriteBack() {

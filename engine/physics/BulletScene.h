@@ -124,6 +124,7 @@ private:
     bool RefreshPartPoses(RigidBodyRecord& body);
     void Rebuild(RigidBodyRecord& body);
     void Readd(btCollisionObject& object, int group);
+    void MoveFreeBodies(float seconds);
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
