@@ -120,7 +120,6 @@ void BulletScene::Add(RigidBody& body) {
     record->slot = m_bodies.size();
     m_joinedBodies.push_back(record.get());
     m_bodies.push_back(std::move(record));
-    m_ownersChanged = true;
     m_changed = true;
 }
 
@@ -144,7 +143,6 @@ void BulletScene::Remove(RigidBody& body) {
         }
     m_bodies[record->slot].reset();
     m_gaps = true;
-    m_ownersChanged = true;
     m_changed = true;
 }
 
@@ -209,10 +207,9 @@ void BulletScene::Compact() {
 void BulletScene::Sync(bool beforeStep) {
     m_changed = false;
     if (m_gaps) Compact();
+    for (ColliderRecord* record : TakeJoined()) ResolveOwner(*record, true);
+    // The others change owner only when moved under another parent.
     for (auto& record : m_colliders) ResolveOwner(*record);
-    m_ownersChanged = false;
-    m_joinedColliders.clear();
-    m_joinedBodies.clear();
     for (auto& record : m_colliders) RefreshShape(*record);
     for (auto& body : m_bodies) RefreshBody(*body, beforeStep);
     for (auto& record : m_colliders)
@@ -220,9 +217,9 @@ void BulletScene::Sync(bool beforeStep) {
     m_retired.clear();
 }
 
-void BulletScene::SyncJoined() {
-    m_changed = false;
-    // A body that joined takes over the colliders below it.
+std::vector<ColliderRecord*> BulletScene::TakeJoined() {
+    // A body that joined takes over the colliders below it; those of a body that left are
+    // already listed.
     std::vector<ColliderRecord*> joined;
     joined.swap(m_joinedColliders);
     for (const RigidBodyRecord* body : m_joinedBodies) {
@@ -236,6 +233,12 @@ void BulletScene::SyncJoined() {
         }
     }
     m_joinedBodies.clear();
+    return joined;
+}
+
+void BulletScene::SyncJoined() {
+    m_changed = false;
+    const std::vector<ColliderRecord*> joined = TakeJoined();
     for (ColliderRecord* record : joined) ResolveOwner(*record, true);
     for (ColliderRecord* record : joined) RefreshShape(*record);
     for (auto& body : m_bodies)
@@ -251,11 +254,11 @@ void BulletScene::SetOwner(ColliderRecord& record, RigidBodyRecord* owner) {
 
 void BulletScene::ResolveOwner(ColliderRecord& record, bool lookAgain) {
     const Collider& collider = *record.collider;
-    // The owner changes only when a body joins or leaves, or the collider's transform moves
-    // under another parent (which changes its world stamp).
+    // The owner changes only when a body joins or leaves (the caller asks to look again), or the
+    // collider's transform moves under another parent (which changes its world stamp).
     const std::uint64_t stamp = collider.GetTransform().WorldStamp();
     RigidBodyRecord* owner = record.owner;
-    if (lookAgain || m_ownersChanged || stamp != record.transformStamp) owner = FindOwner(collider.GetTransform());
+    if (lookAgain || stamp != record.transformStamp) owner = FindOwner(collider.GetTransform());
     record.transformStamp = stamp;
     const bool part = owner && !collider.m_IsTrigger;
     if (owner == record.owner && part == record.part && (part || record.object)) return;

@@ -112,6 +112,7 @@ public:
 private:
     RigidBodyRecord* FindOwner(const Transform& transform) const;
     void SyncJoined();
+    std::vector<ColliderRecord*> TakeJoined();
     void Compact();
     void SetOwner(ColliderRecord& record, RigidBodyRecord* owner);
     void ResolveOwner(ColliderRecord& record, bool lookAgain = false);
@@ -141,8 +142,6 @@ private:
     // Registered since the last sync: what a query brings in before it runs.
     std::vector<ColliderRecord*> m_joinedColliders;
     std::vector<RigidBodyRecord*> m_joinedBodies;
-    // A body joined or left since the last full sync: every collider looks for its owner again.
-    bool m_ownersChanged = false;
     std::unordered_multimap<const SceneObject*, RigidBodyRecord*> m_bodyByObject;
     // Shapes replaced since the last sync: Bullet may still point at them until then.
     std::vector<std::unique_ptr<btCollisionShape>> m_retired;
