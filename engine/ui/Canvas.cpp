@@ -14,10 +14,13 @@ namespace Engine {
 
 namespace {
 
-void LayOut(SceneObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->RefreshSelf();
-    if (auto* grid = object.GetComponent<GridLayout>(); grid && grid->IsActiveAndEnabled()) grid->Layout();
-    for (Transform* child : object.GetTransform().Children()) LayOut(child->Owner());
+// Each rectangle is placed inside its parent's, whose size the walk brings down rather than
+// working it out again up the chain for every child.
+void LayOut(SceneObject& object, const RectTransform* parent, glm::vec2 parentSize) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    const glm::vec2 size = rect ? rect->LayOutIn(parent, parentSize) : glm::vec2(0.0f);
+    if (auto* grid = object.GetComponent<GridLayout>(); rect && grid && grid->IsActiveAndEnabled()) grid->Arrange(size);
+    for (Transform* child : object.GetTransform().Children()) LayOut(child->Owner(), rect, size);
 }
 
 }  // namespace
@@ -52,7 +55,9 @@ void Canvas::PlaceOnScreen() {
 
 void Canvas::UpdateLayout() {
     PlaceOnScreen();
-    LayOut(GetSceneObject());
+    const Transform* above = GetTransform().Parent();
+    const RectTransform* parent = above ? above->Owner().GetComponent<RectTransform>() : nullptr;
+    LayOut(GetSceneObject(), parent, parent ? parent->Size() : glm::vec2(0.0f));
 }
 
 }  // namespace Engine

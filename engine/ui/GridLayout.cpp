@@ -26,8 +26,10 @@ int FittingCells(float space, float cell, float spacing) {
 }  // namespace
 
 void GridLayout::Layout() {
-    auto* own = GetSceneObject().GetComponent<RectTransform>();
-    if (!own) return;
+    if (const auto* own = GetSceneObject().GetComponent<RectTransform>()) Arrange(own->Size());
+}
+
+void GridLayout::Arrange(glm::vec2 size) {
     std::vector<RectTransform*> children;
     for (Transform* child : GetTransform().Children()) {
         SceneObject& object = child->Owner();
@@ -37,7 +39,6 @@ void GridLayout::Layout() {
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
 
-    const glm::vec2 size = own->Size();
     const glm::vec2 padded(size.x - static_cast<float>(m_Padding.m_Left + m_Padding.m_Right),
                            size.y - static_cast<float>(m_Padding.m_Top + m_Padding.m_Bottom));
     const int fixed = std::max(1, m_ConstraintCount);

@@ -49,6 +49,8 @@ public:
     // Sets the anchors, size and anchored position of each active child (the canvas runs it
     // in every layout pass).
     void Layout();
+    // The same for a pass that already knows this object's rectangle size.
+    void Arrange(glm::vec2 size);
 
     BOOST_DESCRIBE_CLASS(GridLayout, (Component), (m_Padding, m_CellSize, m_Spacing, m_StartCorner, m_StartAxis,
                                                    m_ChildAlignment, m_Constraint, m_ConstraintCount), (), ())

@@ -18,8 +18,7 @@ RectTransform* RectTransform::ParentRect() const {
 
 glm::vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
-    if (!parent) return m_SizeDelta;
-    return parent->Size() * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
+    return parent ? SizeIn(parent->Size()) : m_SizeDelta;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -30,8 +29,12 @@ Rect RectTransform::LocalRect() const {
 
 glm::vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
-    if (!parent) return glm::vec2(0.0f);
-    const Rect area = parent->LocalRect();
+    return parent ? AnchorReferenceIn(*parent, parent->Size()) : glm::vec2(0.0f);
+}
+
+glm::vec2 RectTransform::AnchorReferenceIn(const RectTransform& parent, glm::vec2 parentSize) const {
+    const glm::vec2 min = -parent.m_Pivot * parentSize;
+    const Rect area{min, min + parentSize};
     return area.min + area.Size() * (m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot);
 }
 
@@ -52,7 +55,17 @@ void RectTransform::SetSizeWithCurrentAnchors(glm::vec2 size) {
 }
 
 void RectTransform::RefreshSelf() {
-    if (!ParentRect()) return;  // a root is placed by its canvas or by its author
+    // A root is placed by its canvas or by its author.
+    if (const RectTransform* parent = ParentRect()) Place(*parent, parent->Size());
+}
+
+glm::vec2 RectTransform::LayOutIn(const RectTransform* parent, glm::vec2 parentSize) {
+    if (!parent) return m_SizeDelta;
+    Place(*parent, parentSize);
+    return SizeIn(parentSize);
+}
+
+void RectTransform::Place(const RectTransform& parent, glm::vec2 parentSize) {
     Transform& transform = GetTransform();
     const glm::vec3 local = transform.LocalPosition();
     const glm::vec2 current(local.x, local.y);
@@ -60,7 +73,7 @@ void RectTransform::RefreshSelf() {
         // Someone moved the Transform since the last layout: that move is the new position.
         m_AnchoredPosition = current - m_placedReference;
     }
-    const glm::vec2 reference = AnchorReference();
+    const glm::vec2 reference = AnchorReferenceIn(parent, parentSize);
     const glm::vec2 placed = reference + m_AnchoredPosition;
     transform.SetLocalPosition({placed.x, placed.y, local.z});
     m_placed = true;

@@ -48,11 +48,18 @@ public:
     void Refresh();
     // Lays out this rectangle alone, assuming its parent is current.
     void RefreshSelf();
+    // The same inside a parent rectangle already laid out at parentSize (null: none), for a pass
+    // from the root down that carries each size to the children; returns this rectangle's size.
+    glm::vec2 LayOutIn(const RectTransform* parent, glm::vec2 parentSize);
 
     BOOST_DESCRIBE_CLASS(RectTransform, (Component), (m_AnchorMin, m_AnchorMax, m_AnchoredPosition, m_SizeDelta,
                                                       m_Pivot), (), ())
 
 private:
+    glm::vec2 SizeIn(glm::vec2 parentSize) const { return parentSize * (m_AnchorMax - m_AnchorMin) + m_SizeDelta; }
+    glm::vec2 AnchorReferenceIn(const RectTransform& parent, glm::vec2 parentSize) const;
+    void Place(const RectTransform& parent, glm::vec2 parentSize);
+
     bool m_placed = false;  // the Transform was written by a layout
     glm::vec2 m_placedLocal{0.0f};
     glm::vec2 m_placedAnchored{0.0f};
