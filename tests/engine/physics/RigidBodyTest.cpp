@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -150,6 +152,70 @@ TEST(PhysicsBodies, ConstraintsAndKinematicBodiesHoldStill) {
     EXPECT_FLOAT_EQ(frozen.GetTransform().Position().y, 5.0f);
     EXPECT_NEAR(frozen.GetTransform().Position().x, 10 * kDt, 1e-4f);
     EXPECT_FLOAT_EQ(kinematic.GetTransform().Position().y, 5.0f);
+}
+
+// A body with no solid shape (only a trigger, or no collider) can touch nothing, and is moved apart
+// from the simulated world: in free flight it must move exactly as far as a solid one, turn as a
+// solid one, and its trigger must still meet the world.
+TEST(PhysicsBodies, ABodyWithoutASolidShapeFliesLikeASolidOne) {
+    enum class Shape { Solid, Trigger, None };
+    const auto fly = [](Shape shape) {
+        Testing::TestWorld world;
+        SceneObject& gate = world.Create("Gate");
+        gate.GetTransform().SetPosition({2, 0, 0});
+        auto& box = gate.AddComponent<BoxCollider>();
+        box.m_IsTrigger = true;
+        box.m_Size = {1, 20, 20};
+        auto& gateLog = gate.AddComponent<ContactRecorder>();
+        SceneObject& object = world.Create("Shot");
+        object.GetTransform().SetPosition({0, 10, 0});
+        if (shape != Shape::None) object.AddComponent<SphereCollider>().m_IsTrigger = shape == Shape::Trigger;
+        auto& body = object.AddComponent<RigidBody>();
+        body.m_UseGravity = true;
+        body.m_Drag = 0.5f;
+        body.m_AngularDrag = 0.5f;
+        body.SetVelocity({6, 2, 0});
+        body.AddForce({0, 0, 30});
+        body.AddTorque({0, 2, 0}, ForceMode::VelocityChange);
+        world.Frames(40);
+        return std::tuple{body.GetTransform().Position(), body.Velocity(), body.GetTransform().Rotation(),
+                          gateLog.Count("TriggerEnter Shot")};
+    };
+    const auto [position, velocity, rotation, entered] = fly(Shape::Solid);
+    EXPECT_LT(position.y, 9.0f) << "it fell";
+    EXPECT_GT(position.z, 0.1f) << "the force moved it";
+    EXPECT_EQ(entered, 1);
+    const struct {
+        Shape shape;
+        const char* name;
+        int entered;
+    } cases[] = {{Shape::Trigger, "trigger only", 1}, {Shape::None, "no collider", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [p, v, r, e] = fly(c.shape);
+        EXPECT_NEAR(glm::distance(p, position), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::distance(v, velocity), 0.0f, 1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(r, rotation)), 1.0f, 1e-5f);
+        EXPECT_EQ(e, c.entered);
+    }
+}
+
+// A trigger-only body falls through the ground; the moment its sphere turns solid it lands.
+TEST(PhysicsBodies, ABodyWhoseTriggerTurnsSolidLands) {
+    Testing::TestWorld world;
+    SceneObject& ground = world.Create("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().m_Size = {20, 1, 20};
+    RigidBody& ball = AddBall(world, "Ball", {0, 3, 0}, 1.0f, true);
+    auto& sphere = *ball.GetSceneObject().GetComponent<SphereCollider>();
+    sphere.m_IsTrigger = true;
+    world.Frames(60);
+    EXPECT_LT(ball.GetTransform().Position().y, -0.5f) << "a trigger does not stand on anything";
+    ball.GetTransform().SetPosition({0, 3, 0});
+    ball.SetVelocity({0, 0, 0});
+    sphere.m_IsTrigger = false;
+    world.Frames(100);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f) << "resting on the ground";
 }
 
 // The same scene twice gives the same poses to the last bit.
