@@ -7,13 +7,13 @@ namespace {
 using Engine::MeshKind;
 using Engine::PrimitiveMesh;
 
-struct Case {
+struct PrimitiveCase {
     MeshKind kind;
     const char* name;
     glm::vec3 min, max;  // the bounds content is authored against
 };
 
-const Case kCases[] = {
+const PrimitiveCase kPrimitiveCases[] = {
     {MeshKind::Box, "box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
     {MeshKind::Sphere, "sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
     {MeshKind::Capsule, "capsule", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
@@ -21,10 +21,10 @@ const Case kCases[] = {
     {MeshKind::Plane, "plane", {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
 };
 
-class PrimitiveMeshTest : public testing::TestWithParam<Case> {};
+class PrimitiveMeshTest : public testing::TestWithParam<PrimitiveCase> {};
 
 TEST_P(PrimitiveMeshTest, HasTheAuthoredSizeAndFacesOutward) {
-    const Case& c = GetParam();
+    const PrimitiveCase& c = GetParam();
     const Engine::MeshData mesh = PrimitiveMesh::Build(c.kind);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
@@ -57,8 +57,8 @@ TEST_P(PrimitiveMeshTest, HasTheAuthoredSizeAndFacesOutward) {
     EXPECT_EQ(backwards, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PrimitiveMeshTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PrimitiveMeshTest, testing::ValuesIn(kPrimitiveCases),
+                         [](const testing::TestParamInfo<PrimitiveCase>& kind) { return std::string(kind.param.name); });
 
 TEST(PrimitiveMeshBuild, NoneAndNamedMeshesAreNotPrimitives) {
     EXPECT_TRUE(PrimitiveMesh::Build(MeshKind::None).indices.empty());

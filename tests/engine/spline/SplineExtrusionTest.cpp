@@ -12,14 +12,14 @@ using namespace Engine;
 using namespace SplineShapes;
 using Shape = SplineExtrusion::Shape;
 
-struct Case {
+struct ExtrusionCase {
     const char* name;
     Shape shape;
     float thickness;
     std::size_t perRing;     // vertices in one cross-section
     std::size_t facesAcross;  // quads between two cross-sections
 };
-const Case kShapes[] = {
+const ExtrusionCase kShapes[] = {
     {"flat road", Shape::Road, 0.0f, 2, 1},
     {"road slab", Shape::Road, 0.5f, 8, 4},
     {"tube", Shape::Cylinder, 0.0f, 13, 12},
@@ -39,7 +39,7 @@ TEST(SplineExtrusion, MakesOneCrossSectionPerSpacingBetweenTheClipEnds) {
         float firstZ, lastZ;
     };
     const Clip clips[] = {{0.0f, 1.0f, 11, 0.0f, 10.0f}, {0.25f, 0.75f, 6, 2.5f, 7.5f}, {0.0f, 0.03f, 2, 0.0f, 0.3f}};
-    for (const Case& shape : kShapes) {
+    for (const ExtrusionCase& shape : kShapes) {
         for (const Clip& clip : clips) {
             SCOPED_TRACE(testing::Message() << shape.name << " clipped " << clip.start << ".." << clip.end);
             Testing::TestWorld world;
@@ -83,7 +83,7 @@ TEST(SplineExtrusion, AnimatedClipRebuildsAndAnEmptyRangeGivesNoMesh) {
 }
 
 TEST(SplineExtrusion, TrianglesFaceTheWayTheirNormalsPointAndTheSectionSitsWhereAsked) {
-    for (const Case& shape : kShapes) {
+    for (const ExtrusionCase& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         Testing::TestWorld world;
         Spline& spline = MakeSpline(world, "road", BezierCircle(20.0f), SplineType::Bezier, true);

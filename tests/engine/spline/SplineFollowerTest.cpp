@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <glm/gtc/epsilon.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/object/SceneObject.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplineTestShapes.h"
+#include "support/VectorNear.h"
 
 namespace {
 
@@ -15,11 +15,7 @@ using namespace Engine;
 using namespace SplineShapes;
 using Direction = SplineFollower::Direction;
 
-::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected, float tolerance) {
-    if (glm::all(glm::epsilonEqual(actual, expected, tolerance))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
+using Testing::Near;
 
 // Frames of 0.02 s: a follower at speed v moves 0.02 v a frame.
 class SplineFollowerTest : public ::testing::Test {

@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <glm/gtc/epsilon.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/object/SceneObject.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineTestShapes.h"
+#include "support/VectorNear.h"
 
 namespace {
 
 using namespace Engine;
 using namespace SplineShapes;
 
-::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected, float tolerance) {
-    if (glm::all(glm::epsilonEqual(actual, expected, tolerance))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
-}
+using Testing::Near;
 
-struct Shape {
+struct SplineShapeCase {
     const char* name;
     std::vector<glm::vec3> points;
     SplineType type;
@@ -29,7 +25,7 @@ struct Shape {
     float tolerance;  // relative
 };
 
-std::vector<Shape> Shapes() {
+std::vector<SplineShapeCase> Shapes() {
     return {
         // Unevenly spaced points and handles: the parameter runs at very different speeds.
         {"straight Catmull-Rom", {{0, 0, 0}, {0, 0, 1}, {0, 0, 7}, {0, 0, 10}}, SplineType::CatmullRom, false, 10.0f,
@@ -41,7 +37,7 @@ std::vector<Shape> Shapes() {
 }
 
 TEST(Spline, ArcLengthMatchesTheExactLength) {
-    for (const Shape& shape : Shapes()) {
+    for (const SplineShapeCase& shape : Shapes()) {
         SCOPED_TRACE(shape.name);
         Testing::TestWorld world;
         Spline& spline = MakeSpline(world, "track", shape.points, shape.type, shape.closed);
@@ -50,7 +46,7 @@ TEST(Spline, ArcLengthMatchesTheExactLength) {
 }
 
 TEST(Spline, PlacesByDistanceAreEvenlySpacedAlongTheArc) {
-    for (const Shape& shape : Shapes()) {
+    for (const SplineShapeCase& shape : Shapes()) {
         SCOPED_TRACE(shape.name);
         Testing::TestWorld world;
         Spline& spline = MakeSpline(world, "track", shape.points, shape.type, shape.closed);

@@ -7,7 +7,7 @@
 namespace {
 
 using Tarnel::Feedbacks::TarnelFeedbackScale;
-using Modes = TarnelFeedbackScale::Modes;
+using ScaleModes = TarnelFeedbackScale::Modes;
 
 Engine::AnimationCurve Peak() {  // 0, up to 1.5 at 30 %, back to 0: straight lines between
     return {{0.0f, 0.0f, 5.0f, 5.0f}, {0.3f, 1.5f, 5.0f, -15.0f / 7.0f}, {1.0f, 0.0f, -15.0f / 7.0f, -15.0f / 7.0f}};
@@ -18,7 +18,7 @@ struct ScaleRun {
     Engine::SceneObject& target = world.Create("target");
     Engine::FeedbackSequence& sequence = world.Create("host").AddComponent<Engine::FeedbackSequence>();
     TarnelFeedbackScale& step = sequence.AddFeedback<TarnelFeedbackScale>();
-    ScaleRun(Modes mode, float duration) {
+    ScaleRun(ScaleModes mode, float duration) {
         step.Mode = mode;
         step.AnimateScaleTarget = target;
         step.AnimateScaleDuration = duration;
@@ -31,15 +31,15 @@ struct ScaleRun {
 TEST(TarnelFeedbackScale, EachModePeaksAndEndsWhereItShould) {
     struct Case {
         const char* what;
-        Modes mode;
+        ScaleModes mode;
         glm::vec3 start;
         float atPeak, atEnd;
     };
     const Case cases[] = {
-        {"absolute: 1 up to 2.5 and back", Modes::Absolute, {1, 1, 1}, 2.5f, 1.0f},
-        {"absolute ignores the scale it had", Modes::Absolute, {3, 3, 3}, 2.5f, 1.0f},
-        {"additive adds the scale it had", Modes::Additive, {3, 3, 3}, 5.5f, 4.0f},
-        {"to a destination, remapped on the way, ends on it exactly", Modes::ToDestination, {1, 1, 1}, 1.25f, 0.5f},
+        {"absolute: 1 up to 2.5 and back", ScaleModes::Absolute, {1, 1, 1}, 2.5f, 1.0f},
+        {"absolute ignores the scale it had", ScaleModes::Absolute, {3, 3, 3}, 2.5f, 1.0f},
+        {"additive adds the scale it had", ScaleModes::Additive, {3, 3, 3}, 5.5f, 4.0f},
+        {"to a destination, remapped on the way, ends on it exactly", ScaleModes::ToDestination, {1, 1, 1}, 1.25f, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,14 +55,14 @@ TEST(TarnelFeedbackScale, EachModePeaksAndEndsWhereItShould) {
 
 TEST(TarnelFeedbackScale, ADurationOfZeroPlaysNothingAndResetRestoresThePlaysStart) {
     {
-        ScaleRun still(Modes::Absolute, 0.0f);
+        ScaleRun still(ScaleModes::Absolute, 0.0f);
         still.target.GetTransform().SetLocalScale({2, 2, 2});
         still.sequence.Play();
         still.world.Frames(5);
         EXPECT_EQ(still.X(), 2.0f);
     }
 
-    ScaleRun run(Modes::ToDestination, 0.2f);
+    ScaleRun run(ScaleModes::ToDestination, 0.2f);
     run.sequence.Initialise();
     run.target.GetTransform().SetLocalScale({3, 3, 3});  // moved after initialisation
     run.sequence.Play();
@@ -75,7 +75,7 @@ TEST(TarnelFeedbackScale, ADurationOfZeroPlaysNothingAndResetRestoresThePlaysSta
 TEST(TarnelFeedbackScale, ASecondPlayWhileRunningIsIgnoredUnlessAdditive) {
     for (const bool additive : {false, true}) {
         SCOPED_TRACE(additive);
-        ScaleRun run(Modes::Absolute, 1.0f);
+        ScaleRun run(ScaleModes::Absolute, 1.0f);
         run.step.AllowAdditivePlays = additive;
         run.sequence.Play();
         run.world.Frames(40);  // past the peak, on the way down

@@ -25,7 +25,7 @@ using Engine::Material;
 using Engine::MeshKind;
 using Engine::PixelImage;
 
-constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
+constexpr Color kTestRed{0.9f, 0.1f, 0.1f, 1.0f};
 constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1.0f};
 constexpr Color kSkyTop{0.1f, 0.4f, 0.9f, 1.0f};
 constexpr Color kSkyBottom{0.9f, 0.9f, 0.6f, 1.0f};
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(GlRenderBackendTest, PrimitivesAppearWhereTheyStandWithPlusXOnTheRight) {
     Material red{"Red"}, green{"Green"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     green.SetMainColor(kGreen);
     Add("Box", MeshKind::Box, {-1.5f, 0, 0}, red);
     Add("Ball", MeshKind::Sphere, {1.5f, 0, 0}, green);
@@ -165,7 +165,7 @@ TEST_F(GlRenderBackendTest, PrimitivesAppearWhereTheyStandWithPlusXOnTheRight) {
 
 TEST_F(GlRenderBackendTest, SurfacesAreSeenFromTheirFrontOnly) {
     Material red{"Red"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     // Seen from above and from below: the plane faces up, so only the upper view shows it.
     auto& above = Add("Above", MeshKind::Plane, {-1.5f, -1, 0}, red);
     above.GetTransform().SetLocalScale(glm::vec3(0.2f));
@@ -195,7 +195,7 @@ TEST_F(GlRenderBackendTest, SolidColourCamerasClearToTheirBackground) {
 // stays under the interface instead of being drawn over again from the interface camera's place.
 TEST_F(GlRenderBackendTest, ACameraDrawsOnlyTheLayersOfItsMask) {
     Material red{"Red"}, green{"Green"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     green.SetMainColor(kGreen);
     Add("Game", MeshKind::Box, {-1, 0, 0}, red);
     Add("Interface", MeshKind::Box, {1, 0, 0}, green).GetSceneObject().SetLayer(5);
@@ -217,7 +217,7 @@ TEST_F(GlRenderBackendTest, ACameraDrawsOnlyTheLayersOfItsMask) {
 
 TEST_F(GlRenderBackendTest, DistanceFogHidesFarThingsInItsColour) {
     Material red{"Red"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     Add("Near", MeshKind::Box, {-0.5f, 0, -5}, red);
     Add("Far", MeshKind::Box, {4, 0, 20}, red).GetTransform().SetLocalScale(glm::vec3(4));
     auto& settings = world.Runtime().GetRenderSettings();
@@ -233,7 +233,7 @@ TEST_F(GlRenderBackendTest, DistanceFogHidesFarThingsInItsColour) {
 
 TEST_F(GlRenderBackendTest, SeeThroughQueuesBlendOverWhatIsBehind) {
     Material red{"Red"}, glass{"Glass"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     glass.m_Shader = "Unlit";
     glass.SetMainColor({1, 1, 1, 0.5f});
     glass.m_RenderQueue = 3000;
@@ -251,7 +251,7 @@ TEST_F(GlRenderBackendTest, SeeThroughQueuesBlendOverWhatIsBehind) {
 TEST_F(GlRenderBackendTest, GroundShowsItsTwoColoursInTiles) {
     Material ground{"Ground"};
     ground.m_Shader = "Ground";
-    ground.SetColor("_Ground_Color", kRed);
+    ground.SetColor("_Ground_Color", kTestRed);
     ground.SetColor("_Ground_Color_2", kGreen);
     ground.SetMainTextureTiling({2, 2});
     auto& plane = Add("Ground", MeshKind::Plane, {0, -1, 0}, ground);
@@ -266,7 +266,7 @@ TEST_F(GlRenderBackendTest, GroundShowsItsTwoColoursInTiles) {
 
 TEST_F(GlRenderBackendTest, SplineRoadsAreDrawnAndFollowTheirClip) {
     Material red{"Red"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     auto& road = world.Create("Road");
     road.AddComponent<Engine::Spline>().m_Points = {{0, -1, 0}, {0, -1, 10}, {0, -1, 20}};
     auto& extrusion = road.AddComponent<Engine::SplineExtrusion>();
@@ -285,7 +285,7 @@ TEST_F(GlRenderBackendTest, SplineRoadsAreDrawnAndFollowTheirClip) {
 
 TEST_F(GlRenderBackendTest, ScreenCanvasesDrawOverTheSceneChildrenOverParents) {
     Material red{"Red"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     Add("Box", MeshKind::Box, {0, 0, 0}, red).GetTransform().SetLocalScale(glm::vec3(10));
     auto& panel = Panel("Panel", {0, 0}, {90, 320});
     panel.AddComponent<Engine::Image>().m_Color = kGreen;
@@ -317,7 +317,7 @@ TEST_F(GlRenderBackendTest, LargeFramesAreDrawnSmallerWithTheScreenCanvasInPlace
     auto& corner = Panel("Corner", {0, 0}, {200, 200});
     auto& rect = *corner.GetComponent<Engine::RectTransform>();
     rect.m_AnchorMin = rect.m_AnchorMax = rect.m_Pivot = {1, 1};  // the frame's top right
-    corner.AddComponent<Engine::Image>().m_Color = kRed;
+    corner.AddComponent<Engine::Image>().m_Color = kTestRed;
     for (const Case& c : {Case{"within the budget", {540, 960}, std::nullopt, {540, 960}},
                           Case{"past the budget", {1080, 1920}, std::nullopt, {810, 1440}},
                           Case{"a chosen scale", {540, 960}, 0.5f, {270, 480}}}) {
@@ -360,7 +360,7 @@ TEST_F(GlRenderBackendTest, WorldParticlesShowAsDotsWhereTheyAre) {
     emitter.m_PlayOnAwake = false;
     emitter.m_StartSpeed = {0, 0};
     emitter.m_StartSize = {1, 1};
-    emitter.m_StartColor = kRed;
+    emitter.m_StartColor = kTestRed;
     emitter.m_ShapeRadius = 0.0f;
     emitter.Emit(1);
     const PixelImage image = Render();
@@ -370,7 +370,7 @@ TEST_F(GlRenderBackendTest, WorldParticlesShowAsDotsWhereTheyAre) {
 
 TEST_F(GlRenderBackendTest, ScreenshotWritesTheFrameAsPng) {
     Material red{"Red"};
-    red.SetMainColor(kRed);
+    red.SetMainColor(kTestRed);
     Add("Box", MeshKind::Box, {0, 0, 0}, red);
     const PixelImage frame = Render();
     Testing::TempFolder folder;
