@@ -41,7 +41,7 @@ public:
 
     // With visitShop it looks round the shop at the first tap-to-play screen that offers it.
     AutoplayBot(const Engine::World& world, const Engine::Input& input, std::uint64_t seed = 0, bool visitShop = false)
-        : m_world(world), m_input(input), m_choices(seed), m_shop(visitShop) {}
+        : m_world(world), m_input(input), m_shop(visitShop), m_choices(seed) {}
 
     void Collect(double realTime, std::vector<Engine::InputEvent>& out) override;
 

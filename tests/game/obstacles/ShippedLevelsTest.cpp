@@ -17,6 +17,8 @@
 
 namespace {
 
+using Operation = BaseSlotData::Operation;
+
 // What the shipped levels hold between them: every gate and obstacle kind, money and weapon
 // pick-ups, a mud phase with several dirty weapons, and the boss finish at the end.
 TEST(ShippedLevels, TogetherUseEveryTrackKind) {
@@ -48,7 +50,6 @@ TEST(ShippedLevels, TogetherUseEveryTrackKind) {
 TEST(ShippedLevels, SpreadTheirChoicesAcrossTheRoad) {
     constexpr float kGateHalfWidth = 1.5f;
     const auto gains = [](const Tarnel::RunnerGenerator::IncrementalGate& gate) {
-        using Operation = BaseSlotData::Operation;
         const Operation op = gate.m_SlotData->m_Operation;
         return op == Operation::Add || op == Operation::Multiply;
     };
