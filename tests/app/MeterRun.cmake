@@ -44,8 +44,12 @@ foreach(line IN LISTS lines)
       message(FATAL_ERROR "a coin transaction ends at ${final}, the transactions sum to ${balance}: ${line}")
     endif()
     string(JSON source GET "${line}" source)
-    # The completed screen banks the meter's choice; the next level's own bank is then empty.
-    if(source STREQUAL "ingame_coin_save" AND NOT amount EQUAL 0)
+    # The completed screen banks the meter's choice; the next level's own bank then has nothing
+    # to move and reports nothing.
+    if(amount EQUAL 0)
+      message(FATAL_ERROR "a coin transaction that moves nothing: ${line}")
+    endif()
+    if(source STREQUAL "ingame_coin_save")
       if(pendingClaim STREQUAL "paid")
         list(POP_FRONT multiplied expectedBank)
         if(NOT amount EQUAL expectedBank)

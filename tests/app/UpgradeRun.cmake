@@ -1,15 +1,18 @@
 # The autoplay bot plays LEVELS levels headless from an empty data folder, buying upgrades between
 # them, then checks what the device holds: upgrade levels in the save file, one "upgrade_<id>"
 # report per level bought with the level reached, one "incremental_<id>_payout" spend per purchase
-# with the price as a negative amount, and banked coins equal to the coins banked from the
-# levels minus the coins spent.
+# with the price as a negative amount, no coin transaction of 0, and banked coins equal to the
+# coins banked from the levels minus the coins spent. The remote placement 2 asks for the
+# interstitial as each next level begins: every next-level tap but the run's last (it quits) is
+# followed by one before that level starts, and none shows anywhere else.
 #   cmake -DGAME=<mudrunner> -DDATA_DIR=<folder> -DLEVELS=<n> -DVERSION=<app version> -P UpgradeRun.cmake
 
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 # No offer popups: the water-jet levels they grant are free, and this run counts purchases.
 string(REPLACE "." "_" keySuffix "${VERSION}")
-file(WRITE "${DATA_DIR}/../remote-upgrades.json" "{\"Popup_${keySuffix}\": {\"m_PopUpData\": []}}")
+file(WRITE "${DATA_DIR}/../remote-upgrades.json"
+     "{\"Popup_${keySuffix}\": {\"m_PopUpData\": []}, \"Parameters_${keySuffix}\": {\"m_InterPlacementId\": 2}}")
 include(${CMAKE_CURRENT_LIST_DIR}/RunGame.cmake)
 run_game(300 0 "" log "${GAME}" --headless --autoplay --levels ${LEVELS} --data-dir "${DATA_DIR}" --seed 1
          --remote-config "${DATA_DIR}/../remote-upgrades.json")
@@ -33,14 +36,35 @@ file(STRINGS "${DATA_DIR}/analytics.jsonl" lines)
 set(earned 0)
 set(spent 0)
 set(ids "")
+set(nextTaps 0)
+set(interstitials 0)
+set(betweenLevels FALSE)  # from a next-level tap to the next level's start
 foreach(line IN LISTS lines)
   string(JSON service GET "${line}" service)
+  string(JSON event GET "${line}" event)
+  if(service STREQUAL "app")
+    if(event MATCHES "^Level_[0-9]+_Started$")
+      set(betweenLevels FALSE)
+    elseif(event STREQUAL "ad_impression")
+      string(JSON unit GET "${line}" parameters ad_unit_name)
+      if(unit STREQUAL "interstitial")
+        if(NOT betweenLevels)
+          message(FATAL_ERROR "an interstitial outside the way into a next level: ${line}")
+        endif()
+        set(betweenLevels FALSE)
+        math(EXPR interstitials "${interstitials} + 1")
+      endif()
+    endif()
+    continue()
+  endif()
   if(NOT service STREQUAL "publisher")
     continue()
   endif()
-  string(JSON event GET "${line}" event)
   if(event STREQUAL "currency_transaction")
     string(JSON amount GET "${line}" amount)
+    if(amount EQUAL 0)
+      message(FATAL_ERROR "a coin transaction that moves nothing: ${line}")
+    endif()
     string(JSON source GET "${line}" source)
     if(source MATCHES "^incremental_(.+)_payout$")
       if(NOT amount LESS 0)
@@ -55,7 +79,10 @@ foreach(line IN LISTS lines)
     endif()
   elseif(event STREQUAL "custom")
     string(JSON type GET "${line}" type)
-    if(type MATCHES "^upgrade_(.+)$")
+    if(type STREQUAL "btn_nextlevel_tapped")
+      math(EXPR nextTaps "${nextTaps} + 1")
+      set(betweenLevels TRUE)
+    elseif(type MATCHES "^upgrade_(.+)$")
       set(id "${CMAKE_MATCH_1}")
       if(NOT pendingPayout STREQUAL id)
         message(FATAL_ERROR "an upgrade report without its spend just before: ${line}")
@@ -86,4 +113,8 @@ endif()
 math(EXPR expectedCoins "${earned} - ${spent}")
 if(NOT coins EQUAL expectedCoins)
   message(FATAL_ERROR "data.json banks ${coins} coins; banked from levels ${earned} - spent ${spent} = ${expectedCoins}")
+endif()
+math(EXPR expectedInterstitials "${nextTaps} - 1")
+if(NOT interstitials EQUAL expectedInterstitials)
+  message(FATAL_ERROR "${interstitials} interstitials after ${nextTaps} next-level taps; expected one after each but the last")
 endif()

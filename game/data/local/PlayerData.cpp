@@ -162,7 +162,12 @@ void PlayerData::DecreaseInGameCoin(std::int32_t _amount, const std::optional<st
 void PlayerData::CreateInGameCurrencies() { m_Data.m_InGameCurrencies.m_Coin = Currency("Coin"); }
 
 void PlayerData::SaveInGameCurrencies() {
-    IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, "ingame_coin_save");
+    // The next level's step banks again after the completed screen has banked and emptied the
+    // level's count: nothing moves then, and a transaction of 0 would report a bank that did not
+    // happen, counted against the level about to be played.
+    const std::int64_t levelCoins = m_Data.m_InGameCurrencies.m_Coin.m_Value;
+    if (levelCoins == 0) return;
+    IncreaseCoin(levelCoins, "ingame_coin_save");
 }
 
 }  // namespace Tarnel::Data::Local

@@ -50,7 +50,8 @@ public:
     void IncreaseInGameCoin(std::int32_t _amount, const std::optional<std::string>& _source);
     void DecreaseInGameCoin(std::int32_t _amount, const std::optional<std::string>& _source);
     void CreateInGameCurrencies();
-    // Banks the level's coins; the level's own count stays as it is.
+    // Banks the level's coins; the level's own count stays as it is. An empty count banks and
+    // reports nothing.
     void SaveInGameCurrencies();
 
     static std::filesystem::path FilePath();

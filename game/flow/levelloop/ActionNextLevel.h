@@ -6,7 +6,8 @@
 
 namespace Tarnel::LevelLoop {
 
-// Advances the saved level index and banks the level's remaining coins.
+// Advances the saved level index, banks the level's remaining coins and, at the remote
+// interstitial placement 2, asks the ads manager for an interstitial.
 class ActionNextLevel : public Core::LevelLoop::StateAction {
 public:
     using StateAction::StateAction;

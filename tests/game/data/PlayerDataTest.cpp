@@ -208,6 +208,10 @@ TEST_F(PlayerDataTest, LevelCoinsAreBankedWithoutBeingReportedThemselves) {
     playerData.CreateInGameCurrencies();
     EXPECT_EQ(playerData.m_Data.m_InGameCurrencies.m_Coin.m_Value, 0);
     EXPECT_EQ(playerData.m_Data.m_InGameCurrencies.m_Coin.GroupTitle, "Coin");
+    // The next level's bank after the completed screen emptied the count: no bank to report.
+    playerData.SaveInGameCurrencies();
+    EXPECT_EQ(events->Events().size(), 2u);
+    EXPECT_EQ(playerData.m_Data.m_Currencies.m_Coin.m_Value, 70);
 }
 
 TEST_F(PlayerDataTest, ResetWritesAFreshRecordAtOnce) {

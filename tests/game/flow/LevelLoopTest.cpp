@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/sdk/LocalAdNetwork.h"
 #include "engine/sdk/RecordingEventSink.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/singleton/AssetFolder.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
@@ -15,6 +17,7 @@
 #include "game/flow/game/GameManager.h"
 #include "game/flow/levelloop/ActionWaitTapToPlay.h"
 #include "game/flow/levelloop/LevelLoopStateDB.h"
+#include "game/ui/screens/CompletedScreen.h"
 #include "support/GameStateSteps.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
@@ -194,6 +197,69 @@ TEST_F(LevelLoopTest, TheTenthLevelIsReportedToAttributionOnce) {
     PlayAndComplete();
     ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
     EXPECT_EQ(Reported("attribution"), std::vector<std::string>{"pl10ev"});
+}
+
+// The remote placement chooses where the interstitial is asked for: as the completed screen opens
+// (0), after the meter's collect (1, not met here), or as the next level begins (2); there the ads
+// manager's level gate (the next level's number) and strictly-greater cooldown still decide.
+TEST_F(LevelLoopTest, TheInterstitialShowsAtItsPlacementWithinTheLevelGateAndCooldown) {
+    struct Case {
+        const char* rule;
+        std::int32_t placement;
+        std::int32_t startLevel;  // row n plays level n, and its next button leads to level n + 1
+        float timer;              // against a cooldown of 20 s
+        int atCompleted;          // interstitials shown while the completed screen is up
+        int atNextLevel;          // and after its next button
+    };
+    const std::vector<Case> cases{
+        {"placement 2: after the next button", 2, 1, 30.0f, 0, 1},
+        {"placement 0: as the completed screen opens", 0, 1, 30.0f, 1, 0},
+        {"placement 1: neither here", 1, 1, 30.0f, 0, 0},
+        {"placement 2, the next level (5) before the start level", 2, 6, 30.0f, 0, 0},
+        {"placement 2, the next level (6) is the start level", 2, 6, 30.0f, 0, 1},
+        {"placement 2, the cooldown only reached", 2, 1, 20.0f, 0, 0},
+    };
+    Engine::AdSettings settings;
+    settings.latencySeconds = 0.0f;
+    world.Runtime().GetSdk().SetAds(std::make_unique<Engine::LocalAdNetwork>(settings, 5), "test-key");
+    Boot();
+    const auto interstitials = [this] {
+        int count = 0;
+        for (const auto& event : reports->Events())
+            count += event.value("event", "") == "ad_impression" &&
+                     event["parameters"].value("ad_unit_name", "") == "interstitial";
+        return count;
+    };
+    auto& parameters = Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+        parameters.m_InterPlacementId = c.placement;
+        parameters.m_InterstitialStartLevel = c.startLevel;
+        parameters.m_InterstitialCooldown = 20.0f;
+        parameters.m_InterAutoShow = false;
+        auto* ads = Tarnel::Managers::AdsManager::Instance();
+        ASSERT_NE(ads, nullptr);
+        Tap();
+        ASSERT_TRUE(RunUntil(GameState::WaitingPlayerAct));
+        Game().m_IsPlayerAct = true;
+        ASSERT_TRUE(RunUntil(GameState::Playing));
+        Game().FinishLevel();
+        world.Frames(2);
+        ads->m_InterstitialTimer = c.timer;  // play is over: the timer stands still from here
+        const int before = interstitials();
+        Game().CompleteLevel();
+        ASSERT_TRUE(RunUntil(GameState::Completed));
+        world.Frames(3);
+        EXPECT_EQ(interstitials() - before, c.atCompleted);
+
+        ads->m_InterstitialTimer = c.timer;
+        auto* completed = Tarnel::UI::CompletedScreen::Instance();
+        ASSERT_TRUE(completed && completed->m_NextButton);
+        completed->m_NextButton->Press();
+        ASSERT_TRUE(RunUntil(GameState::WaitingTapToPlay));
+        EXPECT_EQ(interstitials() - before - c.atCompleted, c.atNextLevel);
+    }
 }
 
 TEST_F(LevelLoopTest, ThePlayerDataIsSavedPeriodicallyAndAtQuitButNeverBeforeItWasRead) {
