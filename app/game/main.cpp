@@ -23,6 +23,7 @@
 #include "engine/window/WindowedRun.h"
 #include "game/core/singleton/AssetFolder.h"
 #include "game/data/local/PlayerData.h"
+#include "game/debug/AdsDebugOptions.h"
 #include "game/debug/DebugOptions.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/game/GameManager.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     Engine::Runtime runtime(Engine::RuntimeOptions{options.FrameTime(), options.seed.value_or(0), contentRoot});
     runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path(), options.seed.value_or(0));
     Tarnel::Debug::DebugOptions::Current().Register(runtime.GetDebugOptions());
+    Tarnel::Debug::AdsDebugOptions::Register(runtime.GetDebugOptions());
     for (const std::string& assignment : options.debugOptions)
         if (const std::string problem = runtime.GetDebugOptions().Check(assignment); !problem.empty()) {
             Engine::Log::Get().Error("--debug-option: " + problem);

@@ -203,6 +203,19 @@ void AdsManager::DisableAds() {
     AdNetworkOfRun().HideBanner();
 }
 
+void AdsManager::ShowRateUs() {
+    if (!m_RateUsShown && m_RateUsTimer > AdParameters().m_RateUsCooldown) AdLog("Rate Us Show");
+}
+
+void AdsManager::GetInters() { ShowInterstitial(); }
+
+void AdsManager::GetRewarded() {
+    Engine::ParameterSet parameters;
+    parameters.Set("test", 1);
+    parameters.Set("test", 2);
+    ShowRewarded("testEvent", std::move(parameters));
+}
+
 void AdsManager::Report(const std::string& step) const {
     Engine::SdkServices& sdk = AdsSdk();
     sdk.GetPublisherAnalytics().CustomEvent(step, UI::LevelNumber::Current(), m_RewardedEventParams);

@@ -68,6 +68,13 @@ class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
                       Callback _failCallback = {});
     void EnableAds();
     void DisableAds();
+    // Logs "Rate Us Show" once more than the remote rate-us cooldown of play has passed, unless
+    // the prompt was shown; the desktop has no store to rate in, so the line is all it does.
+    void ShowRateUs();
+    // Testers' requests (the debug options' "Ads" actions): an interstitial without callbacks,
+    // and a rewarded video "testEvent" whose parameter "test" is set to 1, then 2.
+    void GetInters();
+    void GetRewarded();
     // The SDK's answer to a shown rewarded video.
     void RewardedAdResultCallback(Engine::AdNetwork::RewardedResult result);
 

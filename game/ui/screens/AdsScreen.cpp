@@ -12,6 +12,14 @@ void AdsScreen::ShowBannerLine(bool adsActive) {
     if (Engine::SceneObject* line = m_BannerLine.Get()) line->SetActive(adsActive);
 }
 
+void AdsScreen::ShowInter() {
+    if (auto* ads = Managers::AdsManager::Instance()) ads->GetInters();
+}
+
+void AdsScreen::ShowRewarded() {
+    if (auto* ads = Managers::AdsManager::Instance()) ads->ShowRewarded("Test", std::nullopt);
+}
+
 void AdsScreen::OnEnabled() {
     const auto* ads = Managers::AdsManager::Instance();
     ShowBannerLine(ads && ads->m_IsAdsActive);

@@ -21,6 +21,10 @@ class AdsScreen : public Core::UI::Screen<AdsScreen> {
 
     // Shows the banner strip exactly while ads are on.
     void ShowBannerLine(bool adsActive);
+    // The designers' test buttons: an interstitial, and a rewarded video "Test" without
+    // parameters or callbacks.
+    void ShowInter();
+    void ShowRewarded();
 
     void OnEnabled() override;
     void OnStart() override;

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/debug/DebugRegistry.h"
 #include "engine/sdk/LocalAdNetwork.h"
 #include "engine/sdk/RecordingEventSink.h"
 #include "game/ads/AdsManager.h"
+#include "game/debug/AdsDebugOptions.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/game/GameManager.h"
+#include "game/ui/UiWorld.h"
+#include "game/ui/screens/AdsScreen.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -293,6 +297,53 @@ TEST(AdsManager, TheBannerShowsOnceLoadedWhileAdsAreOn) {
     EXPECT_FALSE(network.BannerShown());
     w.ads->EnableAds();
     EXPECT_TRUE(network.BannerShown());
+}
+
+// The testers' ad requests as the debug options press them: the ads screen's test buttons and the
+// ads manager's test hooks, each through the ads manager's own checks.
+TEST(AdsManager, TheDebugOptionsPressTheTestButtonsAndHooks) {
+    struct Case {
+        const char* option;
+        float interstitialTimer;  // against a cooldown of 20 s
+        float rateUsTimer;        // against a rate-us cooldown of 2 s
+        bool rateUsShown;
+        std::vector<std::string> reports;
+        const char* logged;  // empty: neither line below
+    };
+    const std::vector<Case> cases{
+        {"Interstitial", 30.0f, 0.0f, false, {}, "Interstitial Opened"},
+        {"Interstitial", 20.0f, 0.0f, false, {}, ""},
+        {"Rewarded Test", 0.0f, 0.0f, false, {"rw_Test_tap", "rw_Test_impression", "rw_Test_success"}, ""},
+        {"Rewarded testEvent", 0.0f, 0.0f, false,
+         {"rw_testEvent_tap", "rw_testEvent_impression", "rw_testEvent_success"}, ""},
+        {"Rate Us", 0.0f, 2.5f, false, {}, "Rate Us Show"},
+        {"Rate Us", 0.0f, 2.0f, false, {}, ""},
+        {"Rate Us", 0.0f, 2.5f, true, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option + std::string(" at ") + std::to_string(c.interstitialTimer) + " s / " +
+                     std::to_string(c.rateUsTimer) + " s" + (c.rateUsShown ? ", rate-us shown" : ""));
+        AdsWorld w;
+        Testing::BuildScreen<Tarnel::UI::AdsScreen>(w.world, "AdsScreen");
+        Engine::DebugRegistry registry;
+        Tarnel::Debug::AdsDebugOptions::Register(registry);
+        w.remote->m_Parameters.m_InterstitialStartLevel = 1;
+        w.remote->m_Parameters.m_InterstitialCooldown = 20.0f;
+        w.remote->m_Parameters.m_RateUsCooldown = 2.0f;
+        w.ads->m_InterstitialTimer = c.interstitialTimer;
+        w.ads->m_RateUsTimer = c.rateUsTimer;
+        w.ads->m_RateUsShown = c.rateUsShown;
+        w.reports->Clear();
+        EXPECT_EQ(registry.Set(std::string("Ads/") + c.option), "");
+        w.world.Frames(2);
+        EXPECT_EQ(w.AdReports(), c.reports);
+        for (const char* line : {"Interstitial Opened", "Rate Us Show"})
+            EXPECT_EQ(w.Count(line), std::string(c.logged) == line ? 1 : 0) << line;
+        for (const auto& event : w.reports->Events())
+            if (event.value("type", "").starts_with("rw_testEvent")) {
+                EXPECT_EQ(event["parameters"].dump(), R"({"test":2})") << "\"test\" set to 1, then to 2";
+            }
+    }
 }
 
 }  // namespace
