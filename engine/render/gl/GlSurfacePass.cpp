@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLastOpaqueQueue = 2500;
 
-const char* kSurfaceVertex = R"(#version 330 core
+const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -39,11 +39,10 @@ void main() {
 // A soft, bright look: half-Lambert light eased into two broad bands, so shapes read at a
 // glance; the lit side shows the light's colour, the far side no darker than halfway to the
 // ambient, so no side goes dark and bright colours do not wash out.
-const char* kSurfaceFragment = R"(#version 330 core
+const char* kSurfaceFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-uniform int uKind;
 uniform vec4 uColor;
 uniform vec4 uColor2;
 uniform float uDensity;
@@ -52,37 +51,53 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParameters;
 out vec4 fragColor;
 
 float FogVisibility(float distance) {
-    if (uFogMode == 1) return clamp((uFogParameters.y - distance) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return exp(-uFogParameters.z * distance);
-    if (uFogMode == 3) { float d = uFogParameters.z * distance; return exp(-d * d); }
+#if FOG == 1
+    return clamp((uFogParameters.y - distance) / max(uFogParameters.y - uFogParameters.x, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    return exp(-uFogParameters.z * distance);
+#elif FOG == 3
+    float d = uFogParameters.z * distance;
+    return exp(-d * d);
+#else
     return 1.0;
+#endif
 }
 
 void main() {
     vec4 base = uColor;
-    if (uKind == 2) base = mod(floor(vUv.x) + floor(vUv.y), 2.0) < 0.5 ? uColor : uColor2;
+#if KIND == 2
+    base = mod(floor(vUv.x) + floor(vUv.y), 2.0) < 0.5 ? uColor : uColor2;
+#endif
+#if TEXTURED
     base *= texture(uTexture, vUv);
+#endif
     float distance = length(vWorldPosition - uCameraPosition);
-    if (uKind == 3) {
-        fragColor = vec4(base.rgb, base.a * (1.0 - exp(-uDensity * distance)));
-        return;
-    }
+#if KIND == 3
+    fragColor = vec4(base.rgb, base.a * (1.0 - exp(-uDensity * distance)));
+#else
     vec3 color = base.rgb;
-    if (uKind != 1) {
-        vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float wrap = dot(normal, -uLightDirection) * 0.5 + 0.5;
-        float light = mix(0.45, 1.0, smoothstep(0.25, 0.75, wrap));
-        color *= mix(uAmbient, uLightColor, light);
-    }
+#if KIND != 1
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float wrap = dot(normal, -uLightDirection) * 0.5 + 0.5;
+    float light = mix(0.45, 1.0, smoothstep(0.25, 0.75, wrap));
+    color *= mix(uAmbient, uLightColor, light);
+#endif
     fragColor = vec4(mix(uFogColor, color, FogVisibility(distance)), base.a);
+#endif
 }
 )";
+
+// The software renderer shades every pixel with the whole program, branches and all: each
+// shader kind, fog mode and untextured surface gets a program of its own with only its steps.
+std::string SurfaceSource(const char* body, GlShaderKind kind, int fogMode, bool textured) {
+    return "#version 330 core\n#define KIND " + std::to_string(static_cast<int>(kind)) + "\n#define FOG " +
+           std::to_string(fogMode) + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + body;
+}
 
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -92,7 +107,7 @@ Color ColorOr(const MaterialProperties& shown, const char* name, Color fallback)
 
 }  // namespace
 
-GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures), m_program("surface", kSurfaceVertex, kSurfaceFragment) {
+GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures) {
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane})
         m_primitives[kind] = std::make_unique<GlMesh>(PrimitiveMesh::Build(kind));
 }
@@ -153,22 +168,24 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
     std::stable_sort(m_items.begin(), m_items.end(), [&](const Item& a, const Item& b) {
         if (seeThrough(a) != seeThrough(b)) return seeThrough(b);
         if (a.queue != b.queue) return a.queue < b.queue;
-        return seeThrough(a) && a.distance > b.distance;
+        // See-through back to front to blend right; opaque front to back, so that the depth test
+        // spares the shading of what nearer surfaces hide.
+        return seeThrough(a) ? a.distance > b.distance : a.distance < b.distance;
     });
 }
 
-void GlSurfacePass::UseSurfaceState(const GlView& view) {
-    m_program.Use();
-    m_program.Set("uViewProjection", view.viewProjection);
-    m_program.Set("uLightDirection", view.lightDirection);
-    m_program.Set("uLightColor", view.lightColor);
-    m_program.Set("uAmbient", view.ambient);
-    m_program.Set("uCameraPosition", view.cameraPosition);
-    m_program.Set("uFogMode", view.fogMode);
-    m_program.Set("uFogColor", view.fogColor);
-    m_program.Set("uFogParameters", view.fogParameters);
-    m_program.Set("uTexture", 0);
+GlProgram& GlSurfacePass::ProgramFor(GlShaderKind kind, int fogMode, bool textured) {
+    std::unique_ptr<GlProgram>& program = m_programs[{kind, fogMode, textured}];
+    if (!program) {
+        const std::string vertex = SurfaceSource(kSurfaceVertex, kind, fogMode, textured);
+        const std::string fragment = SurfaceSource(kSurfaceFragment, kind, fogMode, textured);
+        program = std::make_unique<GlProgram>("surface", vertex.c_str(), fragment.c_str());
+    }
+    return *program;
+}
 
+void GlSurfacePass::UseSurfaceState() {
+    m_current = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -177,9 +194,27 @@ void GlSurfacePass::UseSurfaceState(const GlView& view) {
     glFrontFace(GL_CW);
 }
 
+void GlSurfacePass::Use(GlProgram& program, const GlView& view) {
+    if (&program == m_current) return;
+    m_current = &program;
+    program.Use();
+    // Uniforms stay with their program: the view's are set once per program and view.
+    if (m_viewSetIn[&program] == m_viewRevision) return;
+    m_viewSetIn[&program] = m_viewRevision;
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uLightDirection", view.lightDirection);
+    program.Set("uLightColor", view.lightColor);
+    program.Set("uAmbient", view.ambient);
+    program.Set("uCameraPosition", view.cameraPosition);
+    program.Set("uFogColor", view.fogColor);
+    program.Set("uFogParameters", view.fogParameters);
+    program.Set("uTexture", 0);
+}
+
 void GlSurfacePass::Draw(World& world, const GlView& view, const std::function<void()>& afterOpaque) {
     Collect(world, view);
-    UseSurfaceState(view);
+    ++m_viewRevision;
+    UseSurfaceState();
     bool blending = false;
     for (const Item& item : m_items) {
         const bool seeThrough = item.queue > kLastOpaqueQueue || item.kind == GlShaderKind::VerticalFog;
@@ -188,7 +223,7 @@ void GlSurfacePass::Draw(World& world, const GlView& view, const std::function<v
             if (blending) {
                 if (afterOpaque) {
                     afterOpaque();
-                    UseSurfaceState(view);
+                    UseSurfaceState();
                 }
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -196,36 +231,38 @@ void GlSurfacePass::Draw(World& world, const GlView& view, const std::function<v
             }
         }
         if (item.renderer->HasPropertyBlock())
-            DrawItem(item, item.renderer->ShownProperties(item.slot));
+            DrawItem(item, item.renderer->ShownProperties(item.slot), view);
         else
-            DrawItem(item, *item.material);
+            DrawItem(item, *item.material, view);
     }
     if (!blending && afterOpaque) afterOpaque();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GlSurfacePass::DrawItem(const Item& item, const MaterialProperties& shown) {
-    m_program.Set("uModel", item.model);
-    m_program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
-    m_program.Set("uKind", static_cast<int>(item.kind));
+void GlSurfacePass::DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view) {
+    const GlTexture& texture = m_textures.Get(shown.GetTexture(Material::kMainTexture));
+    GlProgram& program = ProgramFor(item.kind, view.fogMode, &texture != &m_textures.White());
+    Use(program, view);
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
     const glm::vec2 tiling = shown.GetTextureTiling(Material::kMainTexture);
     const glm::vec2 offset = shown.GetTextureOffset(Material::kMainTexture);
-    m_program.Set("uTextureST", glm::vec4(tiling, offset));
+    program.Set("uTextureST", glm::vec4(tiling, offset));
     switch (item.kind) {
     case GlShaderKind::Ground:
-        m_program.Set("uColor", ToVec(ColorOr(shown, "_Ground_Color", Color::White())));
-        m_program.Set("uColor2", ToVec(ColorOr(shown, "_Ground_Color_2", Color::White())));
+        program.Set("uColor", ToVec(ColorOr(shown, "_Ground_Color", Color::White())));
+        program.Set("uColor2", ToVec(ColorOr(shown, "_Ground_Color_2", Color::White())));
         break;
     case GlShaderKind::VerticalFog:
-        m_program.Set("uColor", ToVec(ColorOr(shown, "Color_58E0201D", Color::White())));
-        m_program.Set("uDensity", shown.HasFloat("Vector1_BF525535") ? shown.GetFloat("Vector1_BF525535") : 0.05f);
+        program.Set("uColor", ToVec(ColorOr(shown, "Color_58E0201D", Color::White())));
+        program.Set("uDensity", shown.HasFloat("Vector1_BF525535") ? shown.GetFloat("Vector1_BF525535") : 0.05f);
         break;
     default:
-        m_program.Set("uColor", ToVec(ColorOr(shown, Material::kMainColor, ColorOr(shown, "_Color", Color::White()))));
+        program.Set("uColor", ToVec(ColorOr(shown, Material::kMainColor, ColorOr(shown, "_Color", Color::White()))));
         break;
     }
-    m_textures.Get(shown.GetTexture(Material::kMainTexture)).Bind(0);
+    texture.Bind(0);
     // A mirrored object (negative scale) turns its triangles around.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
     item.mesh->Draw();

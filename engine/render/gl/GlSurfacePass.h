@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/handle/Handle.h"
@@ -24,7 +25,7 @@ class Material;
 class MaterialProperties;
 
 // Draws the renderers of the world for one camera, each with its built-in primitive or, on an
-// object with a spline extrusion, the extruded mesh (uploaded again when it changes): opaque queues first in queue order, then
+// object with a spline extrusion, the extruded mesh (uploaded again when it changes): opaque queues first in queue order and front to back inside a queue, then
 // the see-through queues (above 2500) in queue order and back to front inside a queue, blended
 // and without writing depth. Between the two, `afterOpaque` draws what fills the pixels the
 // opaque ones left (the sky), so that those pixels are filled only once.
@@ -49,11 +50,17 @@ private:
     const GlMesh* MeshFor(Renderer& renderer);
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
-    void DrawItem(const Item& item, const MaterialProperties& shown);
-    void UseSurfaceState(const GlView& view);
+    void DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view);
+    void UseSurfaceState();
+    GlProgram& ProgramFor(GlShaderKind kind, int fogMode, bool textured);
+    void Use(GlProgram& program, const GlView& view);
 
     GlTextureCache& m_textures;
-    GlProgram m_program;
+    // One program per shader kind, fog mode and whether a texture is sampled, built when first drawn.
+    std::map<std::tuple<GlShaderKind, int, bool>, std::unique_ptr<GlProgram>> m_programs;
+    std::map<const GlProgram*, std::uint64_t> m_viewSetIn;  // the view revision each program's view uniforms hold
+    std::uint64_t m_viewRevision = 0;
+    GlProgram* m_current = nullptr;
     struct Extruded {
         Handle<SplineExtrusion> owner;
         std::uint64_t revision = 0;

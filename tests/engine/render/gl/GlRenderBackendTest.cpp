@@ -163,6 +163,51 @@ TEST_F(GlRenderBackendTest, PrimitivesAppearWhereTheyStandWithPlusXOnTheRight) {
     EXPECT_GT(At(image, {1.5f, 0.4f, -0.2f}).g, At(image, {1.5f, -0.4f, -0.2f}).g);
 }
 
+// Surfaces of every kind, with and without a texture, in one frame and again after the camera
+// moved: each shows its own colour where it stands, whatever else was drawn before it.
+TEST_F(GlRenderBackendTest, EachKindOfSurfaceShowsItsColourWhereItStands) {
+    Testing::TempFolder folder;
+    const std::filesystem::path greenPicture = folder / "green.png";
+    PixelImage picture{2, 2, {}};
+    for (int i = 0; i < 4; ++i) picture.rgba.insert(picture.rgba.end(), {25, 205, 50, 255});
+    picture.WritePng(greenPicture);
+    const auto red = [](const Color& c) { return Reddish(c); };
+    const auto green = [](const Color& c) { return Greenish(c); };
+    struct Case {
+        const char* name;
+        const char* shader;
+        Color color;
+        bool textured;
+        bool (*shows)(const Color&);
+        glm::vec2 at;
+    };
+    const Case cases[] = {
+        {"lit", "Lit", kRed, false, red, {-0.8f, 1.2f}},
+        {"lit with a texture over white", "Lit", Color::White(), true, green, {0.8f, 1.2f}},
+        {"unlit", "Unlit", kRed, false, red, {-0.8f, -1.2f}},
+        {"ground tinting its texture", "Ground", Color::White(), true, green, {0.8f, -1.2f}},
+    };
+    std::vector<std::unique_ptr<Material>> materials;
+    for (const Case& c : cases) {
+        auto& material = *materials.emplace_back(std::make_unique<Material>(c.name));
+        material.m_Shader = c.shader;
+        material.SetMainColor(c.color);
+        material.SetColor("_Ground_Color", c.color);
+        material.SetColor("_Ground_Color_2", c.color);
+        if (c.textured) material.SetTexture(Material::kMainTexture, greenPicture.string());
+        Add(c.name, MeshKind::Box, {c.at, 0}, material);
+    }
+    for (const float cameraX : {0.0f, 0.7f}) {
+        camera->GetTransform().SetPosition({cameraX, 0, -8});
+        const PixelImage image = Render();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", camera at x " + std::to_string(cameraX));
+            const Color seen = At(image, {c.at, -0.5f});
+            EXPECT_TRUE(c.shows(seen)) << Describe(seen);
+        }
+    }
+}
+
 TEST_F(GlRenderBackendTest, SurfacesAreSeenFromTheirFrontOnly) {
     Material red{"Red"};
     red.SetMainColor(kTestRed);
