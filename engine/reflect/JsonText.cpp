@@ -1,5 +1,7 @@
 #include "engine/reflect/JsonText.h"
 
+#include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Engine::JsonText {
@@ -41,8 +43,197 @@ private:
     int m_depth = 0;
 };
 
+// A reader for the common case of content and records, several times quicker than the library's
+// character-by-character lexer: it builds the same tree (integers unsigned when not negative,
+// a later duplicate key winning) for the text it accepts. Anything it does not take on with
+// certainty (a \u escape, a byte-order mark, a syntax fault, a number out of range, too deep a
+// nesting) makes it give up, and the library's parser reads the text again, so that every
+// error and every unusual text is exactly what that parser makes of it.
+template <class Json>
+class JsonTextQuickReader {
+public:
+    explicit JsonTextQuickReader(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    bool Read(Json& out) {
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    void SkipSpace() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<std::size_t>(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word) return false;
+        m_at += word.size();
+        return true;
+    }
+
+    bool Value(Json& out, int depth) {
+        SkipSpace();
+        if (m_at == m_end) return false;
+        switch (*m_at) {
+            case '{': return Object(out, depth + 1);
+            case '[': return Array(out, depth + 1);
+            case '"': {
+                std::string text;
+                if (!String(text)) return false;
+                out = Json(std::move(text));
+                return true;
+            }
+            case 't': out = true; return Literal("true");
+            case 'f': out = false; return Literal("false");
+            case 'n': out = nullptr; return Literal("null");
+            default: return Number(out);
+        }
+    }
+
+    // The items of a list or an object after its opening bracket, each read by `item`, up to `close`.
+    template <class Item>
+    bool Items(char close, int depth, Item item) {
+        if (depth > kMaxDepth) return false;
+        ++m_at;
+        SkipSpace();
+        if (m_at != m_end && *m_at == close) return ++m_at, true;
+        while (true) {
+            if (!item()) return false;
+            SkipSpace();
+            if (m_at == m_end) return false;
+            if (*m_at == close) return ++m_at, true;
+            if (*m_at++ != ',') return false;
+        }
+    }
+
+    bool Object(Json& out, int depth) {
+        out = Json::object();
+        auto& members = out.template get_ref<typename Json::object_t&>();
+        std::string key;
+        return Items('}', depth, [&] {
+            SkipSpace();
+            if (m_at == m_end || *m_at != '"' || !String(key)) return false;
+            SkipSpace();
+            if (m_at == m_end || *m_at != ':') return false;
+            ++m_at;
+            return Value(members[key], depth);
+        });
+    }
+
+    bool Array(Json& out, int depth) {
+        out = Json::array();
+        auto& elements = out.template get_ref<typename Json::array_t&>();
+        return Items(']', depth, [&] { return Value(elements.emplace_back(), depth); });
+    }
+
+    // How many continuation bytes follow a lead byte, and the range the first of them must fall
+    // in (RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF); 0 for no lead.
+    static int Continuations(unsigned char lead, unsigned char& low, unsigned char& high) {
+        low = 0x80;
+        high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) return 1;
+        if (lead == 0xE0) return low = 0xA0, 2;
+        if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) return 2;
+        if (lead == 0xED) return high = 0x9F, 2;
+        if (lead == 0xF0) return low = 0x90, 3;
+        if (lead >= 0xF1 && lead <= 0xF3) return 3;
+        if (lead == 0xF4) return high = 0x8F, 3;
+        return 0;
+    }
+
+    bool String(std::string& out) {
+        out.clear();
+        ++m_at;
+        while (true) {
+            const char* run = m_at;
+            while (m_at != m_end && static_cast<unsigned char>(*m_at) >= 0x20 && static_cast<unsigned char>(*m_at) < 0x80 &&
+                   *m_at != '"' && *m_at != '\\')
+                ++m_at;
+            out.append(run, m_at);
+            if (m_at == m_end) return false;
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') return ++m_at, true;
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                if (m_end - m_at < 2) return false;
+                char escaped = 0;
+                switch (m_at[1]) {
+                    case '"': escaped = '"'; break;
+                    case '\\': escaped = '\\'; break;
+                    case '/': escaped = '/'; break;
+                    case 'b': escaped = '\b'; break;
+                    case 'f': escaped = '\f'; break;
+                    case 'n': escaped = '\n'; break;
+                    case 'r': escaped = '\r'; break;
+                    case 't': escaped = '\t'; break;
+                    default: return false;  // \u and faults: the library's parser decides
+                }
+                out += escaped;
+                m_at += 2;
+                continue;
+            }
+            unsigned char low = 0, high = 0;
+            const int follow = Continuations(c, low, high);
+            if (follow == 0 || m_end - m_at <= follow) return false;
+            for (int i = 1; i <= follow; ++i) {
+                const auto next = static_cast<unsigned char>(m_at[i]);
+                if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
+            }
+            out.append(m_at, m_at + follow + 1);
+            m_at += follow + 1;
+        }
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    bool Number(Json& out) {
+        const char* start = m_at;
+        const char* p = m_at;
+        if (p != m_end && *p == '-') ++p;
+        if (p == m_end || !Digit(*p)) return false;
+        if (*p == '0') ++p;
+        else while (p != m_end && Digit(*p)) ++p;
+        bool integer = true;
+        if (p != m_end && *p == '.') {
+            integer = false;
+            if (++p == m_end || !Digit(*p)) return false;
+            while (p != m_end && Digit(*p)) ++p;
+        }
+        if (p != m_end && (*p == 'e' || *p == 'E')) {
+            integer = false;
+            if (++p != m_end && (*p == '+' || *p == '-')) ++p;
+            if (p == m_end || !Digit(*p)) return false;
+            while (p != m_end && Digit(*p)) ++p;
+        }
+        m_at = p;
+        if (integer) {
+            // As the library does: a whole number that fits is an integer, unsigned unless negative.
+            if (*start == '-') {
+                std::int64_t value = 0;
+                if (auto [end, problem] = std::from_chars(start, p, value); problem == std::errc() && end == p)
+                    return out = value, true;
+            } else {
+                std::uint64_t value = 0;
+                if (auto [end, problem] = std::from_chars(start, p, value); problem == std::errc() && end == p)
+                    return out = value, true;
+            }
+        }
+        double value = 0;
+        const auto [end, problem] = std::from_chars(start, p, value);
+        // Out of range either way (1e999, or below the smallest double): the library's parser words it.
+        if (problem != std::errc() || end != p) return false;
+        out = value;
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+};
+
 template <class Json>
 bool ParseAs(std::string_view text, Json& out, std::string& error) {
+    if (JsonTextQuickReader<Json>(text).Read(out)) return true;
+    out = Json();
     try {
         DepthLimitedBuilder<Json> builder(out);
         Json::sax_parse(text, &builder);

@@ -182,9 +182,9 @@ TEST_F(GlRenderBackendTest, EachKindOfSurfaceShowsItsColourWhereItStands) {
         glm::vec2 at;
     };
     const Case cases[] = {
-        {"lit", "Lit", kRed, false, red, {-0.8f, 1.2f}},
+        {"lit", "Lit", kTestRed, false, red, {-0.8f, 1.2f}},
         {"lit with a texture over white", "Lit", Color::White(), true, green, {0.8f, 1.2f}},
-        {"unlit", "Unlit", kRed, false, red, {-0.8f, -1.2f}},
+        {"unlit", "Unlit", kTestRed, false, red, {-0.8f, -1.2f}},
         {"ground tinting its texture", "Ground", Color::White(), true, green, {0.8f, -1.2f}},
     };
     std::vector<std::unique_ptr<Material>> materials;
