@@ -25,6 +25,7 @@
 #include "game/data/local/PlayerData.h"
 #include "game/debug/AdsDebugOptions.h"
 #include "game/debug/DebugOptions.h"
+#include "game/debug/HapticDebugOptions.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/game/GameManager.h"
 
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
     runtime.GetSdk().Configure(sdkSettings, Engine::DataFolder::Get().Path(), options.seed.value_or(0));
     Tarnel::Debug::DebugOptions::Current().Register(runtime.GetDebugOptions());
     Tarnel::Debug::AdsDebugOptions::Register(runtime.GetDebugOptions());
+    Tarnel::Debug::HapticDebugOptions::Register(runtime.GetDebugOptions());
     for (const std::string& assignment : options.debugOptions)
         if (const std::string problem = runtime.GetDebugOptions().Check(assignment); !problem.empty()) {
             Engine::Log::Get().Error("--debug-option: " + problem);

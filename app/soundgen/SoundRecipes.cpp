@@ -1,6 +1,7 @@
 #include "app/soundgen/SoundRecipes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace MudRunner::SoundGen {
 
@@ -139,6 +140,33 @@ SoundRecipe Click() {
              Hiss(0.0f, 0.012f, 0.4f, 8000.0f, 2000.0f, 2.0f)}};
 }
 
+// A vibration heard instead of felt: `pulses` buzzes of a low square motor hum at `hz`, each
+// `pulse` seconds long with as long a gap, the hum falling a little as a motor spins down.
+SoundRecipe HapticBuzz(const char* name, const char* usedFor, float hz, int pulses, float pulse, unsigned seed) {
+    SoundRecipe r{name, usedFor, 2.0f * pulse * static_cast<float>(pulses), false, 0.5f, seed, {}};
+    for (int i = 0; i < pulses; ++i) {
+        Tone hum = Glide(Wave::Square, hz, hz * 0.85f, 2.0f * pulse * static_cast<float>(i), pulse, 1.0f, 1.0f);
+        hum.lowPass = 900.0f;
+        r.tones.push_back(hum);
+    }
+    return r;
+}
+
+// The nine kinds of vibration, heard: impacts as one buzz from light and short to heavy and
+// long, a selection as a tick, and the notifications as two or three pulses.
+std::vector<SoundRecipe> HapticSounds() {
+    const char* stands = "a vibration of this kind, heard while the haptic settings ask for it";
+    return {HapticBuzz("HapticSelection", stands, 240.0f, 1, 0.03f, 201),
+            HapticBuzz("HapticLight", stands, 180.0f, 1, 0.05f, 202),
+            HapticBuzz("HapticMedium", stands, 130.0f, 1, 0.08f, 203),
+            HapticBuzz("HapticHeavy", stands, 90.0f, 1, 0.12f, 204),
+            HapticBuzz("HapticRigid", stands, 300.0f, 1, 0.04f, 205),
+            HapticBuzz("HapticSoft", stands, 110.0f, 1, 0.1f, 206),
+            HapticBuzz("HapticSuccess", stands, 200.0f, 2, 0.05f, 207),
+            HapticBuzz("HapticWarning", stands, 150.0f, 2, 0.08f, 208),
+            HapticBuzz("HapticFailure", stands, 100.0f, 3, 0.07f, 209)};
+}
+
 // Music: four bars at 120 beats a minute over C, A minor, F and G, with bass, a square-wave
 // tune, kick, snare and hats; a loop of 8 seconds.
 SoundRecipe Music() {
@@ -178,8 +206,10 @@ SoundRecipe Music() {
 float SoundRecipes::Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
 std::vector<SoundRecipe> SoundRecipes::All() {
-    return {Shot(), Hit(), Break(), Coin(), Gate(), WaterJet(), WashComplete(), LevelWon(), LevelFailed(), Click(),
-            Music()};
+    std::vector<SoundRecipe> all{Shot(), Hit(),         Break(),       Coin(),  Gate(), WaterJet(),
+                                 WashComplete(), LevelWon(), LevelFailed(), Click(), Music()};
+    for (SoundRecipe& haptic : HapticSounds()) all.push_back(std::move(haptic));
+    return all;
 }
 
 }  // namespace MudRunner::SoundGen

@@ -1,9 +1,11 @@
 #include "game/feedbacks/TarnelFeedbackHaptics.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/object/World.h"
 #include "engine/reflect/Registration.h"
 #include "engine/time/Time.h"
+#include "game/core/settings/HapticSettings.h"
 #include "game/feedbacks/PlayerSwitches.h"
 
 ENGINE_REGISTER_TYPE(Tarnel::Feedbacks::TarnelFeedbackHaptics)
@@ -26,24 +28,41 @@ void TarnelFeedbackHaptics::OnPlay(const glm::vec3&, float) {
     if (!host) return;
     Engine::Haptics& haptics = host->GetWorld().GetHaptics();
     switch (HapticMethod) {
-        case HapticMethods::NativePreset: haptics.Preset(HapticType, AllowRumble, ControllerID); return;
+        case HapticMethods::NativePreset: haptics.Preset(HapticType, AllowRumble, ControllerID); break;
         case HapticMethods::Transient:
             haptics.Transient(TransientIntensity, TransientSharpness, AllowRumble, ControllerID);
-            return;
-        case HapticMethods::Continuous: StartRoutine(ContinuousRoutine()); return;
+            break;
+        case HapticMethods::Continuous: StartRoutine(ContinuousRoutine()); break;
         case HapticMethods::AdvancedPattern:
-            if (APRumble) haptics.Pattern(RumbleWaveFormFile, RumbleRepeat >= 0, AllowRumble, ControllerID);
-            return;
+            if (!APRumble) return;
+            haptics.Pattern(RumbleWaveFormFile, RumbleRepeat >= 0, AllowRumble, ControllerID);
+            break;
         case HapticMethods::Stop:
             if (!ContinuousPlaying) return;
             haptics.StopContinuous();
             ContinuousPlaying = false;
             return;
         case HapticMethods::AdvancedTransient:
-            if (ATRumble) haptics.Transient(ATRumbleIntensity, ATRumbleSharpness, AllowRumble, ATRumbleControllerID);
-            return;
+            if (!ATRumble) return;
+            haptics.Transient(ATRumbleIntensity, ATRumbleSharpness, AllowRumble, ATRumbleControllerID);
+            break;
         case HapticMethods::AdvancedContinuous: return;
     }
+    PlayHapticSound();
+}
+
+void TarnelFeedbackHaptics::PlayHapticSound() {
+    const auto* settings = Core::Settings::HapticSettings::Instance();
+    if (!settings || !settings->m_EditorSoundActive || !PlayerSwitches::SoundOn()) return;
+    Engine::AudioClip* clip = settings->SoundOf(HapticType);
+    Engine::FeedbackSequence* host = Host();
+    if (!clip || !host) return;
+    Engine::World& world = host->GetWorld();
+    Engine::SceneObject& object = world.CreateObject("HapticSound");
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    source.m_PlayOnAwake = false;
+    source.PlayClip(*clip, 1.0f, 1.0f, {});
+    world.Destroy(object, 1.0f);
 }
 
 Engine::Routine TarnelFeedbackHaptics::ContinuousRoutine() {

@@ -75,6 +75,11 @@ public:
     std::int32_t ControllerID = -1;
     ENGINE_NOTE(TarnelFeedbackHaptics, ControllerID, "which controller shakes; -1 every one", "")
 
+    // With the haptic settings' m_EditorSoundActive on (and the sound switch on), plays the sound
+    // of HapticType for a second on an object of its own: what a machine that cannot vibrate
+    // gives instead. Every vibration this step starts plays it.
+    void PlayHapticSound();
+
     // Shared by every haptic step: one continuous vibration plays at a time.
     static bool ContinuousPlaying;
     static float ContinuousStartedAt;

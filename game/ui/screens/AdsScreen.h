@@ -22,7 +22,8 @@ class AdsScreen : public Core::UI::Screen<AdsScreen> {
     // Shows the banner strip exactly while ads are on.
     void ShowBannerLine(bool adsActive);
     // The designers' test buttons: an interstitial, and a rewarded video "Test" without
-    // parameters or callbacks.
+    // parameters or callbacks. With the remote debug console on, the overlay shows them at its
+    // top right, made of the standard boxed button of the interface settings.
     void ShowInter();
     void ShowRewarded();
 
@@ -30,6 +31,9 @@ class AdsScreen : public Core::UI::Screen<AdsScreen> {
     void OnStart() override;
 
     BOOST_DESCRIBE_CLASS(AdsScreen, (Core::UI::Screen<AdsScreen>), (m_BannerLine, m_RewardStatePopup), (), ())
+
+  private:
+    void AddTestButtons();
 };
 
 }  // namespace Tarnel::UI

@@ -10,10 +10,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/sdk/LocalAdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/ads/AdsManager.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/incremental/IncrementalManager.h"
+#include "game/ui/core/CoreButton.h"
 #include "game/ui/screens/AdsScreen.h"
 #include "game/ui/screens/TapToPlayScreen.h"
 #include "support/TempFolder.h"
@@ -31,7 +33,7 @@ class AdsScreenWorld {
   public:
     explicit AdsScreenWorld(double fillRate,
                             AdSettings::RewardedOutcome outcome = AdSettings::RewardedOutcome::Finished,
-                            bool adsActive = true) {
+                            bool adsActive = true, bool debugConsole = false) {
         Engine::DataFolder::Get().SetOverride(folder.Path());
         AdSettings settings;
         settings.latencySeconds = 0.0f;
@@ -42,6 +44,7 @@ class AdsScreenWorld {
         remote = Tarnel::Data::Remote::RemoteVariables::Instance();
         EXPECT_TRUE(playerData && remote) << "the data assets must resolve";
         playerData->m_Data = {};
+        remote->m_Parameters.m_DebugConsole = debugConsole;
         Testing::AddEventManager(world);
         incremental =
             &world.Create("IncrementalManager").AddComponent<Tarnel::IncrementalIdle::IncrementalManager>();
@@ -134,6 +137,43 @@ TEST(AdsScreen, TheSkinButtonUnlocksTheNextSkinOnlyForAVideoWatchedToTheEnd) {
         EXPECT_EQ(w.incremental->GetProperty("Damage")->m_CurrentValueIndex > damageBefore, c.unlocks)
             << "a free damage upgrade comes with the skin";
         EXPECT_EQ(std::filesystem::exists(PlayerData::FilePath()), c.unlocks) << "the unlock is saved";
+    }
+}
+
+// With the remote debug console on, the overlay carries the designers' two test buttons, made of
+// the interface settings' boxed button (its style laid on), each asking the ads manager for its ad.
+TEST(AdsScreen, TheDebugConsoleBringsTheTestButtonsThatAskForTheirAds) {
+    for (const bool console : {false, true}) {
+        SCOPED_TRACE(console ? "console on" : "console off");
+        AdsScreenWorld w(1.0, AdSettings::RewardedOutcome::Finished, true, console);
+        w.remote->m_Parameters.m_InterstitialStartLevel = 1;
+        const auto button = [&](const std::string& name) -> Tarnel::Core::UI::CoreButton* {
+            for (auto* found : w.world.World().FindAll<Tarnel::Core::UI::CoreButton>())
+                if (found->GetSceneObject().Name() == name) return found;
+            return nullptr;
+        };
+        Tarnel::Core::UI::CoreButton* inter = button("TEST INTER");
+        Tarnel::Core::UI::CoreButton* rewarded = button("TEST RW");
+        EXPECT_EQ(inter != nullptr, console);
+        EXPECT_EQ(rewarded != nullptr, console);
+        if (!inter || !rewarded) continue;
+        EXPECT_EQ(inter->GetTransform().Parent(), &Testing::PanelOf(*w.screen).GetTransform());
+        ASSERT_TRUE(inter->m_Shadow && inter->m_Inline);
+        EXPECT_TRUE(inter->m_Shadow->GetSceneObject().ActiveSelf()) << "the boxed button is shadowed";
+        EXPECT_EQ(inter->GetSceneObject().GetComponentInChildren<Engine::TextLabel>()->m_Text, "TEST INTER");
+        const auto logged = [&](const std::string& line) {
+            int count = 0;
+            for (const auto& text : w.world.LogLines()) count += text.find(line) != std::string::npos;
+            return count;
+        };
+        w.ads->m_InterstitialTimer = 30.0f;
+        inter->Press();
+        w.world.Frames(2);
+        EXPECT_EQ(logged("Interstitial Opened"), 1);
+        rewarded->Press();
+        w.world.Frames(2);
+        EXPECT_EQ(logged("Rewarded Finished"), 1);
+        EXPECT_EQ(w.ads->m_RewardedEventType, "Test");
     }
 }
 
