@@ -101,6 +101,52 @@ std::string SurfaceSource(const char* body, GlShaderKind kind, int fogMode, bool
 
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+constexpr int kCoarseSegments = 12;
+// Below this radius on screen a 12-sided outline is within half a pixel of a circle.
+constexpr float kCoarseBelowPixels = 16.0f;
+
+// The radius of a sphere around the unit primitive (PrimitiveMesh's sizes); 0 for no primitive.
+float PrimitiveRadius(MeshKind mesh) {
+    switch (mesh) {
+    case MeshKind::Box: return 0.8661f;
+    case MeshKind::Sphere: return 0.5f;
+    case MeshKind::Capsule: return 1.0f;
+    case MeshKind::Cylinder: return 1.1181f;
+    case MeshKind::Plane: return 7.0711f;
+    case MeshKind::None:
+    case MeshKind::Named: break;
+    }
+    return 0.0f;
+}
+
+// The six planes bounding what a camera sees, pointing inwards, and its scale from world units
+// at a distance to pixels.
+class ViewBounds {
+public:
+    explicit ViewBounds(const GlView& view) {
+        const glm::mat4 m = glm::transpose(view.viewProjection);
+        const glm::vec4 planes[] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+        for (int i = 0; i < 6; ++i) m_planes[i] = planes[i] / glm::length(glm::vec3(planes[i]));
+        m_perspective = view.projection[2][3] != 0.0f;
+        m_pixelsPerUnit = view.projection[1][1] * static_cast<float>(view.size.y) * 0.5f;
+    }
+
+    bool Sees(glm::vec3 centre, float radius) const {
+        for (const glm::vec4& plane : m_planes)
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+        return true;
+    }
+
+    float PixelRadius(float radius, float distance) const {
+        return radius * m_pixelsPerUnit / (m_perspective ? std::max(distance, 1e-4f) : 1.0f);
+    }
+
+private:
+    glm::vec4 m_planes[6];
+    bool m_perspective = true;
+    float m_pixelsPerUnit = 1.0f;
+};
+
 Color ColorOr(const MaterialProperties& shown, const char* name, Color fallback) {
     return shown.HasColor(name) ? shown.GetColor(name) : fallback;
 }
@@ -110,6 +156,11 @@ Color ColorOr(const MaterialProperties& shown, const char* name, Color fallback)
 GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures) {
     for (MeshKind kind : {MeshKind::Box, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder, MeshKind::Plane})
         m_primitives[kind] = std::make_unique<GlMesh>(PrimitiveMesh::Build(kind));
+    // Round shapes a few pixels across (bullets, far trees) show the same with a twentieth of
+    // the triangles, which the software renderer sets up one by one.
+    m_coarse[MeshKind::Sphere] = std::make_unique<GlMesh>(PrimitiveMesh::Sphere(kCoarseSegments, kCoarseSegments / 2));
+    m_coarse[MeshKind::Capsule] = std::make_unique<GlMesh>(PrimitiveMesh::Capsule(kCoarseSegments, kCoarseSegments / 4));
+    m_coarse[MeshKind::Cylinder] = std::make_unique<GlMesh>(PrimitiveMesh::Cylinder(kCoarseSegments));
 }
 
 const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
@@ -126,9 +177,11 @@ const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
     return entry.mesh.get();
 }
 
-const GlMesh* GlSurfacePass::MeshFor(Renderer& renderer) {
+const GlMesh* GlSurfacePass::MeshFor(Renderer& renderer, bool small) {
     if (auto* extrusion = renderer.GetSceneObject().GetComponent<SplineExtrusion>(); extrusion && extrusion->Enabled())
         return ExtrudedMeshOf(*extrusion);
+    if (small)
+        if (auto it = m_coarse.find(renderer.m_Mesh); it != m_coarse.end()) return it->second.get();
     if (auto it = m_primitives.find(renderer.m_Mesh); it != m_primitives.end()) return it->second.get();
     if (renderer.m_Mesh == MeshKind::Named && m_reported.insert("mesh:" + renderer.m_MeshName).second)
         Log::Get().Warning("renderer on '" + renderer.GetSceneObject().Name() + "': mesh file '" + renderer.m_MeshName +
@@ -147,12 +200,18 @@ GlShaderKind GlSurfacePass::KindOf(const Material& material) {
 void GlSurfacePass::Collect(World& world, const GlView& view) {
     m_items.clear();
     std::erase_if(m_extruded, [](const auto& entry) { return !entry.second.owner; });
+    const ViewBounds bounds(view);
     for (Renderer* renderer : world.FindAll<Renderer>()) {
         if (!renderer->Enabled() || !view.Draws(renderer->GetSceneObject().Layer())) continue;
-        const GlMesh* mesh = MeshFor(*renderer);
-        if (!mesh) continue;
         const glm::mat4 model = renderer->GetTransform().LocalToWorld();
         const float distance = glm::length(glm::vec3(model[3]) - view.cameraPosition);
+        // A primitive wholly outside the view is not sent at all; a spline's mesh has no such bound.
+        const float radius = PrimitiveRadius(renderer->m_Mesh) *
+                             std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        const bool extruded = renderer->GetSceneObject().GetComponent<SplineExtrusion>() != nullptr;
+        if (!extruded && radius > 0.0f && !bounds.Sees(glm::vec3(model[3]), radius)) continue;
+        const GlMesh* mesh = MeshFor(*renderer, !extruded && bounds.PixelRadius(radius, distance) < kCoarseBelowPixels);
+        if (!mesh) continue;
         const auto& slots = renderer->SharedMaterials();
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             const Material* material = slots[slot].Get();

@@ -47,7 +47,8 @@ private:
         float distance;  // from the camera, for sorting see-through items
     };
 
-    const GlMesh* MeshFor(Renderer& renderer);
+    // The primitive's coarse mesh when `small` and it has one.
+    const GlMesh* MeshFor(Renderer& renderer, bool small);
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
     void DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view);
@@ -69,6 +70,7 @@ private:
     const GlMesh* ExtrudedMeshOf(SplineExtrusion& extrusion);
 
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_primitives;
+    std::map<MeshKind, std::unique_ptr<GlMesh>> m_coarse;  // round primitives with fewer sides
     std::map<const SplineExtrusion*, Extruded> m_extruded;
     std::vector<Item> m_items;  // reused every frame
     std::set<std::string> m_reported;  // problems already logged once

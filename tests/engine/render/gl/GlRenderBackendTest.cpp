@@ -208,6 +208,35 @@ TEST_F(GlRenderBackendTest, EachKindOfSurfaceShowsItsColourWhereItStands) {
     }
 }
 
+// What is left out of the drawing (shapes outside the view) and drawn with fewer sides (round
+// shapes a few pixels across) must not show: a shape reaching into the view from outside, a
+// small far one and a mirrored one are all seen where they stand.
+TEST_F(GlRenderBackendTest, ShapesAtTheViewsEdgeAndFarAwayShowWhereTheyStand) {
+    struct Case {
+        const char* name;
+        MeshKind mesh;
+        glm::vec3 position;
+        glm::vec3 scale;
+        glm::vec3 probe;  // a point of its surface facing the camera
+    };
+    const Case cases[] = {
+        {"a box whose centre is right of the view", MeshKind::Box, {2.9f, 0, 0}, glm::vec3(2), {2.05f, 0, -1}},
+        {"a sphere whose centre is below the view", MeshKind::Sphere, {-1, -5.4f, 0}, glm::vec3(2), {-1, -4.5f, -0.2f}},
+        {"a small sphere far away", MeshKind::Sphere, {-1, 2, 20}, glm::vec3(1.5f), {-1, 2, 19.3f}},
+        {"a far capsule turned inside out by its scale", MeshKind::Capsule, {1, 2, 20}, {-1.5f, 1.5f, 1.5f}, {1, 2, 19.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Material red{"Red"};
+        red.SetMainColor(kTestRed);
+        auto& renderer = Add(c.name, c.mesh, c.position, red);
+        renderer.GetTransform().SetLocalScale(c.scale);
+        const Color seen = At(Render(), c.probe);
+        EXPECT_TRUE(Reddish(seen)) << Describe(seen);
+        world.Runtime().GetWorld().DestroyNow(renderer.GetSceneObject());
+    }
+}
+
 TEST_F(GlRenderBackendTest, SurfacesAreSeenFromTheirFrontOnly) {
     Material red{"Red"};
     red.SetMainColor(kTestRed);
