@@ -5,6 +5,7 @@
     sprites/skins/<Skin>.png         each weapon skin's surface, tiled on a weapon's meshes
     sprites/skins/<Skin>_Card.png    the skin on a pistol's outline, for the shop and the next-skin button
     sprites/weapons/<Weapon>.png     the offered weapons' outlines, for the extra-weapon popup
+    sprites/slots/Money.png          the money bonus's slot card: a gold coin marked with a dollar
 
 and writes each skin's material (content/Programming/Assets/Materials/Skins). Everything is drawn
 here from shapes and formulas; run it again after changing a colour or a pattern:
@@ -189,6 +190,33 @@ def hand(path, size=160):
     write_png(path, size, size, pixel)
 
 
+def money_card(path, size=128):
+    """A gold coin with a dark rim and a dollar sign: an S of two half rings and a bar through it."""
+
+    def in_dollar(u, v):
+        bar = abs(u) < 0.035 and abs(v) < 0.5
+        ring = lambda cv: 0.11 < math.hypot(u, v - cv) < 0.2
+        # Each half ring opens on one side: the top one on the right below its centre, the
+        # bottom one on the left above its centre.
+        upper = ring(-0.17) and not (u > 0.0 and -0.17 < v < -0.05) and not (u > 0.05 and -0.17 < v < 0.03)
+        lower = ring(0.17) and not (u < 0.0 and 0.05 < v < 0.17) and not (u < -0.05 and -0.03 < v < 0.17)
+        return bar or upper or lower
+
+    def pixel(x, y):
+        u, v = (x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5
+        r = math.hypot(u, v)
+        if r > 0.48:
+            return (0, 0, 0, 0)
+        if r > 0.44:
+            return (0.45, 0.28, 0.05, 1)
+        if in_dollar(u * 1.2, v * 1.2):
+            return (0.55, 0.35, 0.05, 1)
+        shine = 0.5 + 0.5 * math.cos((u + v) * 6.0)
+        return (*mix((0.95, 0.7, 0.15), (1.0, 0.9, 0.45), shine), 1)
+
+    write_png(path, size, size, pixel)
+
+
 def skin_material(name):
     data = {"type": "Material", "fields": {
         "m_Shader": "Lit",
@@ -200,6 +228,7 @@ def skin_material(name):
 
 def main():
     hand(SPRITES / "Hand.png")
+    money_card(SPRITES / "slots" / "Money.png")
     for name, pattern, light, dark in SKINS:
         write_png(SPRITES / "skins" / f"{name}.png", 64, 64,
                   lambda x, y, p=pattern, l=light, d=dark: (*skin_color(p, l, d, x / 64, y / 64), 1))

@@ -142,7 +142,11 @@ void SlotGateController::CheckMerge(const std::vector<SlotGate*>& gates) {
     if (equal(left, centre) && equal(right, centre)) {
         BaseSlotData* merged = Keep(MergeDatas({left, centre, right}));
         Arrange(kJackpotTemplate, {merged});
-        if (merged && merged->m_Id == "sd_b_money") StartRoutine(GrowBonusRoad());
+        if (merged && merged->m_Id == "sd_b_money") {
+            // What stands on the road (its coins) waits hidden until the road is there to reach it.
+            if (m_Effectors) m_Effectors->SetActive(true);
+            StartRoutine(GrowBonusRoad());
+        }
         JackPot();
         log.Info("jackpot!");
     } else if (equal(right, centre)) {

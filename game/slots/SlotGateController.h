@@ -26,7 +26,7 @@ public:
     static constexpr int kRightMergedTemplate = 2;
     static constexpr int kThreeGatesTemplate = 3;
 
-    Engine::Handle<Engine::SceneObject> m_Effectors;
+    Engine::Handle<Engine::SceneObject> m_Effectors;  ///< hidden from the start; shown with the road on a money jackpot
     Engine::Handle<Engine::SplineExtrusion> m_BonusRoadShapeExtrusion;  ///< grows over its spline on a money jackpot
     std::vector<Engine::Handle<SlotGatesTemplate>> m_GateTemplates;
     Engine::Handle<Engine::FeedbackSequence> m_SpinFeedbacks;

@@ -2,6 +2,7 @@
 // the game, and the runner ends up where a player would have taken it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "app/autoplay/AutoplayBot.h"
 #include "engine/data/Instantiate.h"
 #include "engine/spline/Spline.h"
+#include "game/data/local/PlayerData.h"
+#include "game/data/remote/RemoteVariables.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
@@ -16,36 +19,44 @@
 #include "game/incremental/IncrementalManager.h"
 #include "game/obstacles/gates/IncrementalGate.h"
 #include "game/runner/Runner.h"
+#include "game/runner/interactables/MoneyCollectible.h"
 #include "game/slots/SlotGate.h"
+#include "game/slots/SlotGateController.h"
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/cleaning/DirtyWeapon.h"
+#include "support/SceneSteps.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using Tarnel::RunnerGenerator::IncrementalGate;
 using Tarnel::RunnerGenerator::Runner;
+using Tarnel::Game::Controller::SlotGateController;
 using Tarnel::RunnerGenerator::SlotGate;
 
-// The managers gameplay reads, the shipped runner on a straight track, the game playing, and the
-// bot as the only input.
+// The shipped data, the managers gameplay reads with the game playing, and the bot as the only input.
+void SetUpBotWorld(Testing::TestWorld& world) {
+    EXPECT_TRUE(world.Runtime().GetAssets().LoadFolder("Programming/Assets"));
+    auto& game = world.Create("GameManager").AddComponent<Tarnel::Managers::GameManager>();
+    game.SetEnabled(false);  // only its state is wanted
+    game.m_State = Tarnel::Managers::GameManager::State::Playing;
+    world.Create("EventManager").AddComponent<Tarnel::Managers::EventManager>();
+    world.Create("IncrementalManager").AddComponent<Tarnel::IncrementalIdle::IncrementalManager>();
+    world.Runtime().GetInput().AddSource(
+        std::make_shared<MudRunner::Autoplay::AutoplayBot>(world.World(), world.Runtime().GetInput()));
+}
+
+// The shipped runner on a straight track, steered by the bot.
 class AutoplayBotTest : public ::testing::Test {
 protected:
     AutoplayBotTest() : world(MR_CONTENT_DIR, 1.0f / 60.0f) {
-        EXPECT_TRUE(world.Runtime().GetAssets().LoadFolder("Programming/Assets"));
-        auto& game = world.Create("GameManager").AddComponent<Tarnel::Managers::GameManager>();
-        game.SetEnabled(false);  // only its state is wanted
-        game.m_State = Tarnel::Managers::GameManager::State::Playing;
-        world.Create("EventManager").AddComponent<Tarnel::Managers::EventManager>();
-        world.Create("IncrementalManager").AddComponent<Tarnel::IncrementalIdle::IncrementalManager>();
+        SetUpBotWorld(world);
         auto& track = world.Create("Track").AddComponent<Engine::Spline>();
         track.m_Points = {{0, 0, 0}, {0, 0, 200}};
         runner =
             Engine::Instantiate(world.World(), Engine::TemplateRef{"Runner/Runner"})->GetComponent<Runner>();
         runner->m_SplineController->m_Spline = &track;
         world.Create("LevelManager").AddComponent<Tarnel::Managers::LevelManager>().m_Runner = runner;
-        world.Runtime().GetInput().AddSource(
-            std::make_shared<MudRunner::Autoplay::AutoplayBot>(world.World(), world.Runtime().GetInput()));
     }
 
     template <class T>
@@ -151,4 +162,60 @@ TEST_F(AutoplayBotTest, WashesTheDirtyWeaponsOffTheRunnersLineInTheMud) {
     EXPECT_TRUE(right.m_isFullCleared);
 }
 
+// The shipped level whose slot machine lands on three money cards, from just before its spin pad:
+// the bot takes the jackpot gate, the runner leaves the track down the money road that grew
+// beside it, picks up every coin on it and comes back onto the track before the finish.
+TEST(AutoplayBotOnAShippedLevel, TakesTheMoneyJackpotRoadAndItsCoins) {
+    Testing::TestWorld world(MR_CONTENT_DIR, 1.0f / 60.0f);
+    SetUpBotWorld(world);
+    ASSERT_TRUE(Testing::LoadScene(world, "Level_5")->IsDone());
+    Runner* runner = Tarnel::Managers::LevelManager::LevelRunner();
+    auto* machine = world.World().FindFirst<SlotGateController>();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(machine, nullptr);
+    ASSERT_TRUE(machine->m_Effectors && machine->m_BonusRoadShapeExtrusion);
+    Engine::Spline* track = runner->m_SplineController->m_Spline.Get();
+    const Engine::Spline* road = machine->m_BonusRoadShapeExtrusion->m_Spline.Get();
+    ASSERT_TRUE(track && road);
+    std::vector<MoneyCollectible*> roadCoins;
+    std::int32_t roadMoney = 0;
+    for (MoneyCollectible* coin : machine->m_Effectors->GetComponentsInChildren<MoneyCollectible>(true)) {
+        roadCoins.push_back(coin);
+        roadMoney += coin->m_Money;
+    }
+    ASSERT_FALSE(roadCoins.empty());
+
+    Tarnel::Managers::EventManager::TriggerEvent(Tarnel::Managers::EventNames::kLevelSetupEnd);  // the reels fill
+    world.Frames(15);
+    EXPECT_FALSE(machine->m_Effectors->ActiveSelf()) << "the road's coins wait out of sight";
+    runner->m_State = Runner::State::Runner;
+    runner->StartMove();
+    runner->m_SplineController->m_FollowSpeed =  // out of the mud, at the running pace
+        Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_RunnerSpeed;
+    // Past the block in front of the pad, which a runner without weapons cannot shoot down.
+    const float padZ = machine->GetTransform().Position().z - 28.0f;
+    runner->m_SplineController->SetPercent(track->Nearest({0.0f, 0.0f, padZ - 1.0f}).percent);
+    auto& coins = Tarnel::Data::Local::PlayerData::Instance()->m_Data.m_InGameCurrencies.m_Coin.m_Value;
+    const auto coinsBefore = coins;
+
+    bool tookTheRoad = false;
+    const float finishZ = world.World().FindFirst<Tarnel::Managers::LevelManager>()->m_FinishBossZVector;
+    for (int frame = 0; frame < 60 * 30 && runner->GetTransform().Position().z < finishZ - 2.0f; ++frame) {
+        world.Frames(1);
+        tookTheRoad = tookTheRoad || runner->m_SplineController->m_Spline.Get() == road;
+    }
+    EXPECT_TRUE(machine->m_isJackPot);
+    const auto& lines = world.LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "info: jackpot!"), lines.end());
+    EXPECT_TRUE(machine->m_Effectors->ActiveSelf());
+    EXPECT_LE(machine->m_BonusRoadShapeExtrusion->m_ClipStart, 0.01f);
+    EXPECT_TRUE(tookTheRoad);
+    EXPECT_EQ(runner->m_SplineController->m_Spline.Get(), track) << "back on the track for the finish";
+    EXPECT_GT(runner->GetTransform().Position().z, finishZ - 3.0f);
+    for (const auto& coin : roadCoins)  // a picked-up coin hides its look
+        EXPECT_FALSE(coin->m_Container->ActiveSelf()) << coin->ObjectName() << " left lying on the road";
+    EXPECT_GE(coins - coinsBefore, roadMoney);
+}
+
 }  // namespace
+

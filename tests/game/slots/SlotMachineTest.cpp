@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/TemplateRef.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineExtrusion.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -221,6 +223,52 @@ TEST_F(SlotMachineTest, MoneyBonusesMergeUnchangedAndPayOnlyOnAJackpot) {
     EXPECT_EQ(level.Runner().m_SplineController->m_ConnectionBehaviour,
               Engine::SplineFollower::ConnectionBehaviour::Next);
     EXPECT_FALSE(merged.m_GateSlotItem->m_ValueText->Enabled()) << "a bonus card shows its picture only";
+}
+
+// Only a money jackpot brings out the road beside the machine: its hidden coins show at once and
+// the road grows from nothing to its whole spline, while the runner keeps to the track until it
+// takes the jackpot gate.
+TEST_F(SlotMachineTest, AMoneyJackpotShowsTheRoadsCoinsAndGrowsTheRoad) {
+    struct Row {
+        const char* name;
+        BaseSlotData *left, *centre, *right;
+        bool roadOut;
+    };
+    const Row rows[] = {
+        {"three money cards: the jackpot", &records.money, &records.money, &records.money, true},
+        {"a damage jackpot", &records.damageAdd10, &records.damageAdd10, &records.damageAdd10, false},
+        {"two money cards merge without a jackpot", &records.money, &records.money, &records.damageAdd5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BuildMachine();
+        Engine::SceneObject& coins = level.World().Create("Road Coins");
+        machine->m_Effectors = &coins;
+        Engine::SceneObject& roadObject = level.World().Create("Money Road");
+        roadObject.AddComponent<Engine::Spline>().m_Points = {{4, 0, 10}, {4, 0, 40}};
+        auto& road = roadObject.AddComponent<Engine::SplineExtrusion>();
+        road.m_ClipStart = road.m_ClipEnd = 0.5f;
+        machine->m_BonusRoadShapeExtrusion = &road;
+        machine->Setup();
+        EXPECT_FALSE(coins.ActiveSelf()) << "hidden until a jackpot";
+        FillReel(*Three()[0], {row.left}, 0);
+        FillReel(*Three()[1], {row.centre}, 0);
+        FillReel(*Three()[2], {row.right}, 0);
+        SetUpLevel();
+        SpinAndSettle();
+        level.World().Frames(200);
+        EXPECT_EQ(coins.ActiveSelf(), row.roadOut);
+        if (row.roadOut) {
+            EXPECT_LE(road.m_ClipStart, 0.01f);
+            EXPECT_GE(road.m_ClipEnd, 0.99f);
+            EXPECT_FALSE(road.Mesh().positions.empty());
+        } else {
+            EXPECT_TRUE(road.Mesh().positions.empty()) << "the road stays out of sight";
+        }
+        EXPECT_EQ(level.Runner().m_SplineController->m_ConnectionBehaviour,
+                  Engine::SplineFollower::ConnectionBehaviour::Next)
+            << "the runner has passed no gate yet";
+    }
 }
 
 TEST_F(SlotMachineTest, TheRunnerTakesOneGateOfTheMachineAndBeforeASpinGetsTheFirstEntry) {
