@@ -9,6 +9,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoad.h"
+#include "engine/spline/Spline.h"
 #include "game/core/singleton/AssetFolder.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/finish/FinishCheck.h"
@@ -51,8 +52,9 @@ int ContentValidator::Run(std::ostream& out) {
 void ContentValidator::CheckTemplate(Engine::Runtime& runtime, const std::string& name) {
     Engine::ObjectBuilder builder(runtime.GetWorld(), runtime.GetAssets(), runtime.GetTemplates());
     try {
-        builder.BuildTemplate(name, nullptr, nullptr);
+        Engine::SceneObject& root = builder.BuildTemplate(name, nullptr, nullptr);
         builder.Resolve();
+        CheckSplines("the template '" + name + "'", root);
     } catch (const Engine::ContentError& e) {
         Engine::Log::Get().Error("[Validate] the template '" + name + "': " + e.what());
     }
@@ -69,10 +71,18 @@ void ContentValidator::CheckScene(Engine::Runtime& runtime, const std::string& n
     while (status == Engine::SceneLoad::Status::Working) status = load.Step();
     if (status == Engine::SceneLoad::Status::Failed)
         Engine::Log::Get().Error("[Validate] the scene '" + name + "': " + load.Error());
-    else
+    else {
+        for (Engine::SceneObject* root : scene.RootObjects()) CheckSplines("the scene '" + name + "'", *root);
         CheckLevelFinish(runtime, name, scene);
+    }
     // Never woken: nothing of the game runs, and the objects go with their scene.
     for (Engine::SceneObject* root : scene.RootObjects()) world.DestroyNow(*root);
+}
+
+void ContentValidator::CheckSplines(const std::string& file, Engine::SceneObject& root) {
+    for (const Engine::Spline* spline : root.GetComponentsInChildren<Engine::Spline>(true))
+        for (const std::string& problem : spline->ConnectionProblems())
+            Engine::Log::Get().Error("[Validate] " + file + ", spline '" + spline->ObjectName() + "': " + problem);
 }
 
 void ContentValidator::CheckLevelFinish(Engine::Runtime& runtime, const std::string& name, const Engine::Scene& scene) {

@@ -8,6 +8,21 @@ ENGINE_REGISTER_COMPONENT(Engine::Spline)
 
 namespace Engine {
 
+std::vector<std::string> Spline::ConnectionProblems() const {
+    std::vector<std::string> problems;
+    const auto outside = [](double percent) { return !(percent >= 0.0 && percent <= 1.0); };
+    for (std::size_t i = 0; i < m_Connections.size(); ++i) {
+        const SplineConnection& way = m_Connections[i];
+        const std::string at = "m_Connections[" + std::to_string(i) + "]";
+        if (!way.m_Spline) problems.push_back(at + " leads to no spline");
+        if (outside(way.m_Leave))
+            problems.push_back(at + ".m_Leave is " + std::to_string(way.m_Leave) + "; it must be within 0..1");
+        if (outside(way.m_Join))
+            problems.push_back(at + ".m_Join is " + std::to_string(way.m_Join) + "; it must be within 0..1");
+    }
+    return problems;
+}
+
 const SplineCurve& Spline::Curve() const {
     const glm::mat4 toWorld = GetTransform().LocalToWorld();
     const BuiltFrom& was = m_builtFrom;

@@ -32,6 +32,10 @@ public:
     SplinePoint EvaluateAtDistance(float distance) const { return Curve().EvaluateAtDistance(distance); }
     SplinePoint Nearest(const glm::vec3& worldPoint) const { return Curve().Nearest(worldPoint); }
 
+    // What is wrong with m_Connections, one line each: a way to no spline, or one leaving or
+    // joining outside 0..1 (a follower takes it at the nearer end of that range).
+    std::vector<std::string> ConnectionProblems() const;
+
     // The sampled curve, rebuilt when the fields or the object's placement changed since the
     // last query. Settings that make no curve are logged once and give an empty curve.
     const SplineCurve& Curve() const;
