@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         ->excludes(headless);
     app.add_option("--render-scale", options.renderScale,
                    "Share of the frame's width and height drawn, 0.25 to 1, scaled up to the window (default: 1 "
-                   "up to 810x1440 pixels, a larger frame drawn at that many).")
+                   "up to 720x1280 pixels, a larger frame drawn at that many).")
         ->check(CLI::Validator(CheckRenderScale, "SCALE"))
         ->excludes(headless);
     std::string contentFolder = MR_CONTENT_DIR;

@@ -26,9 +26,9 @@ struct FrontEndOptions {
     std::optional<glm::ivec2> frameSize;
     // The share of the frame's width and height drawn (0.25 to 1), the copy to the window scaling
     // it up; none: the whole frame up to kDefaultDrawnPixels, a larger one scaled down to that
-    // many pixels (a 1080x1920 frame is drawn at 810x1440).
+    // many pixels (a 1080x1920 frame is drawn at 720x1280, two thirds of its width and height).
     std::optional<float> renderScale;
-    static constexpr int kDefaultDrawnPixels = 810 * 1440;
+    static constexpr int kDefaultDrawnPixels = 720 * 1280;
     // Plays sound on the default device (clips from contentRoot/sounds); without one, or
     // when false, the run stays silent.
     bool audio = true;

@@ -393,7 +393,7 @@ TEST_F(GlRenderBackendTest, LargeFramesAreDrawnSmallerWithTheScreenCanvasInPlace
     rect.m_AnchorMin = rect.m_AnchorMax = rect.m_Pivot = {1, 1};  // the frame's top right
     corner.AddComponent<Engine::Image>().m_Color = kTestRed;
     for (const Case& c : {Case{"within the budget", {540, 960}, std::nullopt, {540, 960}},
-                          Case{"past the budget", {1080, 1920}, std::nullopt, {810, 1440}},
+                          Case{"past the budget", {1080, 1920}, std::nullopt, {720, 1280}},
                           Case{"a chosen scale", {540, 960}, 0.5f, {270, 480}}}) {
         SCOPED_TRACE(c.name);
         Open(c.frame, c.scale);
