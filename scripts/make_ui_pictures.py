@@ -2,6 +2,8 @@
 """Draws the interface's pictures and the weapon skins' textures as PNG files under content/sprites:
 
     sprites/Hand.png                 the tutorial hand, a pointing finger
+    sprites/Lock.png, Check.png      a padlock and a tick, for the shop's locked and worn skin cards
+    sprites/Dot.png                  a round dot, for the shop carousel's page indicator
     sprites/skins/<Skin>.png         each weapon skin's surface, tiled on a weapon's meshes
     sprites/skins/<Skin>_Card.png    the skin on a pistol's outline, for the shop and the next-skin button
     sprites/weapons/<Weapon>.png     the offered weapons' outlines, for the extra-weapon popup
@@ -217,6 +219,55 @@ def money_card(path, size=128):
     write_png(path, size, size, pixel)
 
 
+def with_rim(inside, width, rim, fill, rim_color=(0.1, 0.1, 0.12, 1)):
+    """pixel(x, y) of a shape filled with `fill` inside a dark rim `rim` pixels wide."""
+
+    def pixel(x, y):
+        if not inside(x, y):
+            return (0, 0, 0, 0)
+        edge = not all(inside(x + dx, y + dy) for dx, dy in ((rim, 0), (-rim, 0), (0, rim), (0, -rim)))
+        return rim_color if edge else fill
+
+    return pixel
+
+
+def lock(path, size=128):
+    """A padlock: a round shackle over a square body with a keyhole."""
+
+    def inside(x, y):
+        u, v = x / size, y / size
+        body = 0.18 < u < 0.82 and 0.45 < v < 0.92
+        r = math.hypot(u - 0.5, v - 0.45)
+        shackle = v < 0.47 and 0.2 < r < 0.3 or (0.2 < abs(u - 0.5) < 0.3 and 0.4 < v < 0.5)
+        keyhole = math.hypot(u - 0.5, v - 0.64) < 0.06 or (abs(u - 0.5) < 0.025 and 0.64 < v < 0.8)
+        return (body and not keyhole) or shackle
+
+    write_png(path, size, size, with_rim(inside, size, 4, (1, 0.85, 0.3, 1)))
+
+
+def check(path, size=96):
+    """A tick in a green disc."""
+
+    def pixel(x, y):
+        u, v = x / size, y / size
+        if math.hypot(u - 0.5, v - 0.5) > 0.48:
+            return (0, 0, 0, 0)
+        # The tick: two strokes, down to (0.42, 0.7) and up to (0.76, 0.32).
+        def near(ax, ay, bx, by):
+            t = max(0, min(1, ((u - ax) * (bx - ax) + (v - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+            return math.hypot(u - (ax + t * (bx - ax)), v - (ay + t * (by - ay))) < 0.07
+        if near(0.24, 0.5, 0.42, 0.7) or near(0.42, 0.7, 0.76, 0.32):
+            return (1, 1, 1, 1)
+        return (0.2, 0.72, 0.3, 1)
+
+    write_png(path, size, size, pixel)
+
+
+def dot(path, size=48):
+    """A white disc; the page indicator tints it."""
+    write_png(path, size, size, lambda x, y: (1, 1, 1, 1 if math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) < size / 2 - 1 else 0))
+
+
 def skin_material(name):
     data = {"type": "Material", "fields": {
         "m_Shader": "Lit",
@@ -228,6 +279,9 @@ def skin_material(name):
 
 def main():
     hand(SPRITES / "Hand.png")
+    lock(SPRITES / "Lock.png")
+    check(SPRITES / "Check.png")
+    dot(SPRITES / "Dot.png")
     money_card(SPRITES / "slots" / "Money.png")
     for name, pattern, light, dark in SKINS:
         write_png(SPRITES / "skins" / f"{name}.png", 64, 64,

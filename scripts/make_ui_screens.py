@@ -166,11 +166,39 @@ def popup_screen():
 # ---------------------------------------------------------------------------------------------
 # The shop: group buttons, tab buttons under them, and carousels of skin cards.
 
+# Coins that buy the skins off the remote skin list; the list's skins come with its unlocks.
+SKIN_PRICES = {7: 1000, 8: 1500, 9: 2000, 10: 2500, 12: 3000, 15: 3500, 16: 4000, 17: 4500, 18: 5000, 19: 6000,
+               20: 7000, 21: 8000}
+BLUE = (0.25, 0.45, 0.85, 1)
+
+
+def band(id_, text, c):
+    """The strip along a card's foot that says what a click does."""
+    return node(id_, "Band", [rect((0, -150), (420, 64)), image(c)], [label(id_ + "Text", text, (0, 0), (410, 64), 40)])
+
+
 def skin_card(id_, skin, pos):
     name = SKINS[skin][0]
-    return node(id_, "SkinCard", [rect(pos, (460, 380)), image((0.24, 0.29, 0.42, 1))], [
-        node(id_ + "Icon", "Icon", [rect((0, 40), (400, 200)), image(WHITE, sprite=f"sprites/skins/{name}_Card")]),
-        label(id_ + "Name", SKIN_LABELS.get(name, name.upper()), (0, -130), (440, 80), 48)])
+    frame = [node(f"{id_}Frame{i}", "Frame", [rect(p, s), image(GOLD)]) for i, (p, s) in
+             enumerate((((0, 185), (460, 10)), ((0, -185), (460, 10)), ((-225, 0), (10, 380)), ((225, 0), (10, 380))))]
+    locked = node(id_ + "Locked", "Locked", [rect(stretch=True)], [
+        node(id_ + "Veil", "Veil", [rect((0, 60), (420, 210)), image((0.05, 0.06, 0.1, 0.6))]),
+        node(id_ + "Lock", "Lock", [rect((0, 60), (120, 120)), image(WHITE, sprite="sprites/Lock")]),
+        node(id_ + "Price", "Band", [rect((0, -150), (420, 64)), image((0.1, 0.12, 0.18, 1))],
+             [label(id_ + "LockText", "LOCKED", (0, 0), (410, 64), 42)])])
+    owned = node(id_ + "Owned", "Owned", [rect(stretch=True)], [band(id_ + "Select", "SELECT", BLUE)])
+    worn = node(id_ + "Worn", "Worn", [rect(stretch=True)], [
+        *frame, band(id_ + "Selected", "SELECTED", GREEN),
+        node(id_ + "Check", "Check", [rect((190, 150), (80, 80)), image(WHITE, sprite="sprites/Check")])])
+    card = {"type": "ShopSkinCard", "fields": {
+        "m_Skin": name, "m_Price": SKIN_PRICES.get(skin, 0), "m_Button": id_, "m_LockedLook": id_ + "Locked",
+        "m_OwnedLook": id_ + "Owned", "m_WornLook": id_ + "Worn", "m_LockText": id_ + "LockText"}}
+    return node(id_, "SkinCard", [rect(pos, (460, 380)), image((0.24, 0.29, 0.42, 1), raycast=True),
+                                  {"type": "CoreButton", "fields": {"m_Colors": {"m_FadeDuration": 0},
+                                                                    "m_ClickFeedback": "clickSound"}}, card], [
+        node(id_ + "Icon", "Icon", [rect((0, 60), (400, 200)), image(WHITE, sprite=f"sprites/skins/{name}_Card")]),
+        label(id_ + "Name", SKIN_LABELS.get(name, name.upper()), (0, -78), (440, 64), 44),
+        locked, owned, worn])
 
 
 def carousel(id_, skins):
@@ -181,15 +209,17 @@ def carousel(id_, skins):
                   for p, page in enumerate(pages)]
     arrows = [button(f"{id_}Prev", "PagePrev", "<", (-400, -560), (160, 140), ORANGE, 90),
               button(f"{id_}Next", "PageNext", ">", (400, -560), (160, 140), ORANGE, 90)] if len(pages) > 1 else []
+    dots = [node(f"{id_}Dot{p}", "PageDot", [rect((60 * (p - (len(pages) - 1) / 2), -560), (36, 36)),
+                                             image(WHITE, sprite="sprites/Dot")]) for p in range(len(pages))]
     return node(id_, "Carousel", [rect(stretch=True, pivot=(0, 0.5)), {"type": "ShopCarousel", "fields": {
         "m_PageContainer": f"{id_}Pages", "m_PageGrid": f"{id_}Pages",
         "m_Pages": [p["id"] for p in page_nodes], "m_NextButton": f"{id_}Next" if arrows else None,
-        "m_PrevButton": f"{id_}Prev" if arrows else None}}], [
+        "m_PrevButton": f"{id_}Prev" if arrows else None, "m_PageDots": [d["id"] for d in dots]}}], [
         node(f"{id_}Pages", "Pages", [rect((0, -60), (1080 * len(pages), 900), anchor=(0, 0.5), pivot=(0, 0.5)),
                                       {"type": "GridLayout", "fields": {"m_CellSize": v2(1080, 900),
                                                                         "m_Constraint": "FixedRowCount",
                                                                         "m_ConstraintCount": 1}}], page_nodes),
-        *arrows])
+        *arrows, *dots])
 
 
 def tab_button(id_, name, text, pos, size, container, c, extra_fields=None, component="ShopTab"):
@@ -199,6 +229,15 @@ def tab_button(id_, name, text, pos, size, container, c, extra_fields=None, comp
                                                               sequence([scale_to(id_, 1.12)])])
     entry["children"][-1]["components"].append(sequence([scale_to(id_, 1.0)]))
     return entry
+
+
+def shop_coins():
+    """The banked coins at the top left, so a price can be compared with them."""
+    return node("shopCoins", "Coins", [rect((-330, 830), (300, 100)), {"type": "CurrencyBar", "fields": {
+        "m_CurrencyText": "shopCoinsText", "m_DataType": "PersistentData", "m_IncreaseSpeed": 0.3}}], [
+        node("shopCoinIcon", "CoinIcon", [rect((-110, 0), (64, 64)), image(GOLD)]),
+        node("shopCoinsText", "Amount", [rect((40, 0), (220, 100)), {"type": "TextLabel", "fields": {
+            "m_Text": "0", "m_FontSize": 64, "m_Alignment": "Left", "m_Color": color(GOLD), "m_RaycastTarget": False}}])])
 
 
 def shop_screen():
@@ -223,6 +262,7 @@ def shop_screen():
     panel = screen_panel("shopPanel", 15, [
         node("shopBackground", "Background", [rect(stretch=True), image((0.08, 0.1, 0.17, 1), True)]),
         label("shopTitle", "SHOP", (0, 820), (600, 140), 110, GOLD),
+        shop_coins(),
         *groups,
         node("skinsGroupPanel", "Skins", [rect(stretch=True)], [*skin_tabs, *skin_panels], active=False),
         node("weaponsGroupPanel", "Weapons", [rect(stretch=True)], [*weapon_tabs, arsenal], active=False),

@@ -6,12 +6,11 @@
 #include "engine/loop/Runtime.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Registration.h"
-#include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
-#include "game/weapons/skins/SkinController.h"
+#include "game/weapons/skins/SkinOwnership.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::Game::BaseWeapon)
 
@@ -65,13 +64,7 @@ void BaseWeapon::Volley(std::int32_t spread) {
 }
 
 void BaseWeapon::SetSkin() {
-    auto* skins = Controller::SkinController::Instance();
-    auto* player = Data::Local::PlayerData::Instance();
-    if (!skins || !player) return;
-    const std::vector<std::int32_t>& list = WeaponParameters().m_SkinList;
-    const auto index = static_cast<std::size_t>(std::max(player->m_Data.m_SkinIndexData, 0));
-    if (index >= list.size()) return;
-    Engine::Material* material = skins->GetSkinMaterial(list[index]);
+    Engine::Material* material = Controller::SkinOwnership::WornSkinMaterial();
     if (!material) return;
     for (const auto& renderer : m_Renderers)
         if (renderer) renderer->SetSharedMaterial(material);

@@ -2,6 +2,7 @@
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "game/data/local/CurrencyData.h"
 #include "game/data/local/IncrementalData.h"
@@ -20,10 +21,12 @@ public:
     CurrencyData m_Currencies{"Currency"};
     CurrencyData m_InGameCurrencies{"In Game Currency"};  // the level's coins, banked at its end
     IncrementalData m_IncrementalData;
+    std::vector<std::int32_t> m_OwnedSkins;  // skin ids bought in the shop, beside those reached in the list
+    std::int32_t m_SelectedSkin = -1;        // the skin id chosen in the shop; -1: the one reached
 
     BOOST_DESCRIBE_CLASS(GameData, (),
                          (m_CurrentLevelIndex, m_SkinIndexData, m_HighScore, m_Settings, m_Currencies,
-                          m_InGameCurrencies, m_IncrementalData),
+                          m_InGameCurrencies, m_IncrementalData, m_OwnedSkins, m_SelectedSkin),
                          (), ())
 };
 

@@ -31,6 +31,7 @@ inline constexpr const char* kChangeWeapon = "ChangeWeapon";
 inline constexpr const char* kWeaponAdd = "WeaponAdd";
 inline constexpr const char* kSkinBtnIncrease = "SkinBtnIncrease";
 inline constexpr const char* kSkinIncrease = "SkinIncrease";
+inline constexpr const char* kSkinSelected = "SkinSelected";  // the shop changed the skin the weapons wear
 inline constexpr const char* kLevelUpIncremental = "LevelUpIncremental";
 inline constexpr const char* kOnTutorialShow = "OnTutorialShow";
 inline constexpr const char* kOnTutorialHide = "OnTutorialHide";

@@ -4,14 +4,13 @@
 
 #include "engine/reflect/Registration.h"
 #include "engine/render/Renderer.h"
-#include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/flow/popup/PopupManager.h"
 #include "game/runner/Runner.h"
 #include "game/ui/core/RewardedAd.h"
 #include "game/weapons/WeaponController2.h"
-#include "game/weapons/skins/SkinController.h"
+#include "game/weapons/skins/SkinOwnership.h"
 
 ENGINE_REGISTER_COMPONENT(Tarnel::UI::ExtraWeaponPopupScript)
 
@@ -24,17 +23,6 @@ Engine::Renderer* ModelRenderer(Engine::SceneObject& model) {
     auto* own = model.GetComponent<Engine::Renderer>();
     if (own && own->SharedMaterial()) return own;
     return model.GetComponentInChildren<Engine::Renderer>();
-}
-
-Engine::Material* CurrentSkinMaterial() {
-    const auto* skins = Game::Controller::SkinController::Instance();
-    const auto* player = Data::Local::PlayerData::Instance();
-    const auto* remote = Data::Remote::RemoteVariables::Instance();
-    if (!skins || !player || !remote) return nullptr;
-    const auto& list = remote->m_Parameters.m_SkinList;
-    const std::int32_t index = player->m_Data.m_SkinIndexData;
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return skins->GetSkinMaterial(list[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ void ExtraWeaponPopupScript::ShowModel(std::size_t index) {
     if (index >= m_WeaponRendererList.size() || !m_WeaponRendererList[index]) return;
     Engine::SceneObject& model = *m_WeaponRendererList[index];
     model.SetActive(true);
-    Engine::Material* skin = CurrentSkinMaterial();
+    Engine::Material* skin = Game::Controller::SkinOwnership::WornSkinMaterial();
     if (Engine::Renderer* renderer = ModelRenderer(model); renderer && skin) renderer->SetSharedMaterial(skin);
 }
 

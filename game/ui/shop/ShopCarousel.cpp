@@ -11,6 +11,7 @@ namespace Tarnel::UI {
 void ShopCarousel::OnEnabled() {
     Core::UI::ListenToClicks(m_subscriptions, m_NextButton.Get(), [this] { NextPage(); });
     Core::UI::ListenToClicks(m_subscriptions, m_PrevButton.Get(), [this] { PrevPage(); });
+    ShowPageDots();
 }
 
 ShopCarouselPage* ShopCarousel::m_ActivePage() const {
@@ -29,6 +30,7 @@ void ShopCarousel::PrevPage() {
 
 void ShopCarousel::ShowPage(std::int32_t _pageIndex) {
     m_ActivePageIndex = _pageIndex;
+    ShowPageDots();
     Engine::RectTransform* container = m_PageContainer.Get();
     const Engine::GridLayout* grid = m_PageGrid.Get();
     if (!container || !grid) return;
@@ -36,6 +38,12 @@ void ShopCarousel::ShowPage(std::int32_t _pageIndex) {
     glm::vec3 to = transform.LocalPosition();
     to.x = -(grid->m_CellSize.x * static_cast<float>(_pageIndex));
     Engine::Tween::LocalMove(transform, to, kPageSlideSeconds).SetEase(Engine::Ease::Linear);
+}
+
+void ShopCarousel::ShowPageDots() {
+    for (std::size_t i = 0; i < m_PageDots.size(); ++i)
+        if (Engine::Image* dot = m_PageDots[i].Get())
+            dot->m_Color = static_cast<std::int64_t>(i) == m_ActivePageIndex ? m_DotOnColor : m_DotOffColor;
 }
 
 void ShopCarousel::SetScrollRectWidth() {

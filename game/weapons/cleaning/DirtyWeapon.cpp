@@ -14,6 +14,7 @@
 #include "game/weapons/WeaponController2.h"
 #include "game/weapons/cleaning/WaterJet.h"
 #include "game/weapons/skins/SkinController.h"
+#include "game/weapons/skins/SkinOwnership.h"
 
 ENGINE_REGISTER_COMPONENT(DirtyWeapon)
 
@@ -40,6 +41,7 @@ bool DirtyWeapon::IsClearelable() const {
 void DirtyWeapon::OnEnabled() {
     EventManager::Listen(m_subscriptions, Names::kLevelSetupEnd, *this, &DirtyWeapon::OnLevelSetupEnd);
     EventManager::Listen(m_subscriptions, Names::kSkinBtnIncrease, *this, &DirtyWeapon::OnSkinBtnIncrease);
+    EventManager::Listen(m_subscriptions, Names::kSkinSelected, *this, &DirtyWeapon::OnSkinSelected);
 }
 
 void DirtyWeapon::OnStart() {
@@ -58,11 +60,7 @@ void DirtyWeapon::ShowWashProgress(float percent) {
 void DirtyWeapon::ApplySkin() {
     const auto* skins = Tarnel::Game::Controller::SkinController::Instance();
     if (!skins) return;
-    const auto& list = Tarnel::Data::Remote::RemoteVariables::Instance()->m_Parameters.m_SkinList;
-    const auto* player = Tarnel::Data::Local::PlayerData::Instance();
-    const std::int32_t skinIndex = player ? player->m_Data.m_SkinIndexData : 0;
-    const bool listed = skinIndex >= 0 && static_cast<std::size_t>(skinIndex) < list.size();
-    SetSkinMaterial(skins->GetSkinMaterial(listed ? list[static_cast<std::size_t>(skinIndex)] : 0));
+    SetSkinMaterial(skins->GetSkinMaterial(Tarnel::Game::Controller::SkinOwnership::WornSkinId().value_or(0)));
 }
 
 void DirtyWeapon::SetSkinMaterial(Engine::Material* mat) {
@@ -82,6 +80,9 @@ void DirtyWeapon::OnLevelSetupEnd(const Tarnel::Managers::EventParams*) {
 }
 
 void DirtyWeapon::OnSkinBtnIncrease(const Tarnel::Managers::EventParams*) { CallAfter(kSkinReapplyDelay, [this] { ApplySkin(); }); }
+
+// The shop is open over the level: the weapons on the track change at once.
+void DirtyWeapon::OnSkinSelected(const Tarnel::Managers::EventParams*) { ApplySkin(); }
 
 void DirtyWeapon::InitRemoteDatas() {
     for (const auto& entry : Tarnel::Data::Remote::RemoteVariables::Instance()->m_DirtyWeaponData.m_Datas) {

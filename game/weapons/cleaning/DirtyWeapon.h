@@ -76,6 +76,7 @@ private:
     void ShowWashProgress(float percent);
     void OnLevelSetupEnd(const Tarnel::Managers::EventParams*);
     void OnSkinBtnIncrease(const Tarnel::Managers::EventParams*);
+    void OnSkinSelected(const Tarnel::Managers::EventParams*);
 
     Engine::Color m_washColor{1, 1, 1, 1};  // the fill's colour as content sets it
 };

@@ -22,6 +22,7 @@ bool SkinUnlock::IncreaseSkin() {
     if (!HasNextSkin()) return false;
     auto* playerData = Data::Local::PlayerData::Instance();
     ++playerData->m_Data.m_SkinIndexData;
+    playerData->m_Data.m_SelectedSkin = -1;  // a newly unlocked skin is worn at once
     Managers::EventManager::TriggerEvent(Managers::EventNames::kSkinBtnIncrease);
     if (auto* incremental = IncrementalIdle::IncrementalManager::Instance())
         incremental->IncrementValue("Damage", true);

@@ -3,8 +3,8 @@
 namespace Tarnel::Game::Controller {
 
 // Unlocking the next weapon skin: the saved skin index moves one step along the remote skin list,
-// the weapons are told ("SkinBtnIncrease"), a free "Damage" upgrade comes with it and the record
-// is saved.
+// the weapons are told ("SkinBtnIncrease") and wear it (a skin chosen in the shop gives way), a free
+// "Damage" upgrade comes with it and the record is saved.
 class SkinUnlock {
   public:
     // Whether the remote skin list holds a skin after the saved one.

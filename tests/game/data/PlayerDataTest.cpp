@@ -19,7 +19,7 @@ constexpr const char* kFreshFile =
     R"("m_Settings":{"m_IsSoundOn":true,"m_IsHapticOn":true,"m_Remote":false},)"
     R"("m_Currencies":{"m_Coin":{"m_Value":0,"m_MaxValue":0}},)"
     R"("m_InGameCurrencies":{"m_Coin":{"m_Value":0,"m_MaxValue":0}},)"
-    R"("m_IncrementalData":{"m_Data":[]}})";
+    R"("m_IncrementalData":{"m_Data":[]},"m_OwnedSkins":[],"m_SelectedSkin":-1})";
 
 // A test world whose data folder is a fresh temporary folder and whose reports are recorded.
 class PlayerDataTest : public ::testing::Test {
@@ -67,7 +67,8 @@ TEST_F(PlayerDataTest, SavedDataLoadsBackEqual) {
               R"("m_Settings":{"m_IsSoundOn":true,"m_IsHapticOn":false,"m_Remote":true},)"
               R"("m_Currencies":{"m_Coin":{"m_Value":9000000000,"m_MaxValue":12}},)"
               R"("m_InGameCurrencies":{"m_Coin":{"m_Value":-3,"m_MaxValue":0}},)"
-              R"("m_IncrementalData":{"m_Data":[{"m_Id":"Damage","m_LevelIndex":3},{"m_Id":"Income","m_LevelIndex":1}]}})");
+              R"("m_IncrementalData":{"m_Data":[{"m_Id":"Damage","m_LevelIndex":3},{"m_Id":"Income","m_LevelIndex":1}]},)"
+              R"("m_OwnedSkins":[],"m_SelectedSkin":-1})");
 
     PlayerData loaded;
     loaded.LoadData();

@@ -100,7 +100,16 @@ protected:
             Engine::SceneObject& page = world.Create("Page", &container.GetTransform());
             page.AddComponent<Engine::RectTransform>();
             carousel->m_Pages.emplace_back(&page.AddComponent<UI::ShopCarouselPage>());
+            carousel->m_PageDots.emplace_back(&world.Create("Dot", &object.GetTransform()).AddComponent<Engine::Image>());
         }
+        carousel->ShowPageDots();
+    }
+    // The page whose dot is lit; -1 when not exactly one is.
+    int LitDot() {
+        int lit = -1, count = 0;
+        for (std::size_t i = 0; i < carousel->m_PageDots.size(); ++i)
+            if (carousel->m_PageDots[i]->m_Color == carousel->m_DotOnColor) lit = static_cast<int>(i), ++count;
+        return count == 1 ? lit : -1;
     }
     float ContainerX() { return carousel->m_PageContainer->GetTransform().LocalPosition().x; }
 
@@ -130,6 +139,7 @@ TEST_F(ShopCarouselTest, PagingStopsAtBothEnds) {
             carousel->PrevPage();
         EXPECT_EQ(carousel->m_ActivePageIndex, row.page) << "the index moves at once";
         EXPECT_EQ(carousel->m_ActivePage(), carousel->m_Pages[static_cast<std::size_t>(row.page)].Get());
+        EXPECT_EQ(LitDot(), row.page) << "the page indicator shows the page";
         world.Frames(11);  // the 0.2 s slide and a frame
         EXPECT_NEAR(ContainerX(), -1080.0f * static_cast<float>(row.page), 0.01f);
     }
