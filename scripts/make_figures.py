@@ -226,6 +226,56 @@ def human(id_, name, scale, shirt, skin, bulk, limb):
     return figure_root(id_, name, "Figure", HUMAN_STATES, scale, [hips])
 
 
+def carrier_clips():
+    """A carrier's poses, each a loop its trigger starts and the next trigger ends."""
+    step = 1.1
+    walk = [track("Hips/LegL", rotation=swing(14, step)), track("Hips/LegR", rotation=swing(14, step, -1)),
+            track("Hips", position=[(0, (0, 0, 0)), (step / 4, (0, 0.03, 0)), (step / 2, (0, 0, 0)),
+                                    (3 * step / 4, (0, 0.03, 0)), (step, (0, 0, 0))])]
+    clip("Carrier_Carry1", step, True, walk + [
+        track("Hips/ArmL", rotation=[(0, (-75, 0, 8))]), track("Hips/ArmR", rotation=[(0, (-75, 0, -8))]),
+        track("Hips/Crate", position=[(0, (-0.6, 1.3, 0.25))])])
+    clip("Carrier_Carry2", step, True, walk + [
+        track("Hips/ArmL", rotation=[(0, (0, 0, -160))]), track("Hips/ArmR", rotation=[(0, (0, 0, 160))]),
+        track("Hips/Crate", position=[(0, (-0.6, 2.2, -0.3))])])
+    clip("Carrier_Sit", 2.0, True, [
+        track("Hips", position=[(0, (0, -0.42, 0))]),
+        track("Hips/LegL", rotation=[(0, (-85, 0, 0))]), track("Hips/LegR", rotation=[(0, (-85, 0, 0))]),
+        track("Hips/ArmL", rotation=[(0, (-30, 0, -10)), (1.0, (-34, 0, -10)), (2.0, (-30, 0, -10))]),
+        track("Hips/ArmR", rotation=[(0, (-30, 0, 10)), (1.0, (-34, 0, 10)), (2.0, (-30, 0, 10))]),
+        track("Hips/Crate", position=[(0, (-0.6, 0.52, -0.45))])])
+    clip("Carrier_Pointing", 1.2, True, [
+        track("Hips/ArmR", rotation=[(0, (-95, 0, 0)), (0.6, (-100, 0, 0)), (1.2, (-95, 0, 0))]),
+        track("Hips/Head", rotation=[(0, (0, 0, 0)), (0.6, (-6, 0, 0)), (1.2, (0, 0, 0))])])
+    clip("Carrier_Rest", 3.0, True, [
+        track("Hips", rotation=[(0, (18, 0, 0)), (1.5, (22, 0, 0)), (3.0, (18, 0, 0))]),
+        track("Hips/ArmL", rotation=[(0, (-35, 0, 0))]), track("Hips/ArmR", rotation=[(0, (-35, 0, 0))]),
+        track("Hips/Head", rotation=[(0, (-15, 0, 0))])])
+
+
+CARRIER_TRIGGERS = ["Carry1", "Carry2", "Sit", "Pointing", "Rest", "Idle"]
+
+
+def carrier(state):
+    """A figure beside the track with a crate at its feet and a hat; TransporterStickman fires its
+    animator's triggers, one a pose."""
+    root = human("carrier", "TransporterStickman", 1.0, "FigureCarrier", "FigureSkin", 1.0, 1.0)
+    root["components"][0]["fields"]["m_Parameters"] = [{"m_Name": n, "m_Type": TRIGGER} for n in CARRIER_TRIGGERS]
+    root["components"][1]["fields"]["m_Rules"] = [
+        {"m_Parameter": n, "m_Type": TRIGGER, "m_Value": 0,
+         "m_Clip": "Figure_Idle" if n == "Idle" else f"Carrier_{n}", "m_Final": False} for n in CARRIER_TRIGGERS]
+    root["components"].append({"type": "TransporterStickman", "fields": {"m_State": state, "m_Animator": "carrier"}})
+    hips = root["children"][0]
+    hips["children"].append(part("crate", "Box", "FigureCrate", (0.6, -0.75, 0.3), (0.5, 0.4, 0.5)))
+    hips["children"][-1]["name"] = "Crate"
+    head = next(c for c in hips["children"] if c["id"] == "head")
+    hat = part("hat", "Cylinder", "FigureHat", (0, 0.45, 0), (0.75, 0.12, 0.75),
+               [part("hatTop", "Cylinder", "FigureHat", (0, 1.6, 0), (0.7, 2.4, 0.7))])
+    hat["components"].append({"type": "IHatObject", "fields": {"m_isActive": True}})
+    head.setdefault("children", []).append(hat)
+    return root
+
+
 def blob(id_, name):
     eyes = [part("eyeL", SPHERE, "FigureEye", (-0.17, 0.12, 0.42), (0.16, 0.2, 0.1)),
             part("eyeR", SPHERE, "FigureEye", (0.17, 0.12, 0.42), (0.16, 0.2, 0.1))]
@@ -241,13 +291,18 @@ def main():
     material("FigureBossSkin", 0.55, 0.75, 0.35)
     material("FigureStickman", 0.12, 0.12, 0.14)
     material("FigureBlob", 0.55, 0.25, 0.85)
+    material("FigureCarrier", 0.95, 0.6, 0.15)
+    material("FigureCrate", 0.62, 0.42, 0.22)
+    material("FigureHat", 0.85, 0.15, 0.15)
     human_clips()
     blob_clips()
+    carrier_clips()
     write(TEMPLATES / "Figure.json", human("figure", "Figure", 1.0, "FigureShirt", "FigureSkin", 1.0, 1.0))
     write(TEMPLATES / "BigFigure.json", human("figure", "BigFigure", 1.0, "FigureBoss", "FigureBossSkin", 1.5, 1.6))
     write(TEMPLATES / "SmallFigure.json",
           human("figure", "SmallFigure", 0.6, "FigureStickman", "FigureStickman", 0.7, 0.6))
     write(TEMPLATES / "Blob.json", blob("figure", "Blob"))
+    write(TEMPLATES / "TransporterStickman.json", carrier("Carry2"))
 
 
 if __name__ == "__main__":
