@@ -64,6 +64,7 @@ bool DebugPanel::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F1 && !event.key.repeat) {
         if (m_registry.PanelAllowed()) {
             m_open = !m_open;
+            Log::Get().Info(m_open ? "debug panel: open" : "debug panel: closed");
         } else {
             Log::Get().Info("debug panel: off (the remote debug console is not on)");
         }
@@ -93,6 +94,7 @@ void DebugPanel::Draw() {
     ImGui::SetNextWindowSize(ImVec2(520, 700), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Debug options (F1)", &m_open)) DrawOptions();
     ImGui::End();
+    if (!m_open) Log::Get().Info("debug panel: closed");  // by the panel's own close button
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
