@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the offer popups, the shop, the tutorial hints and the weapon-skin table as templates
-(content/templates/UI/PopupScreen, UI/ShopScreen, UI/TutorialHints, Weapons/SkinController) and
-places them in content/scenes/UIScene.json, with the tap-to-play screen's shop and next-skin
-buttons. It changes only those objects of the scene; run it again after changing a layout here:
+"""Writes the offer popups, the shop, the skin-unlocked panel, the tutorial hints and the weapon-skin
+table as templates (content/templates/UI/PopupScreen, UI/ShopScreen, UI/SkinUnlockedPanel,
+UI/TutorialHints, Weapons/SkinController) and places them in content/scenes/UIScene.json, with the
+tap-to-play screen's shop and next-skin buttons. It changes only those objects of the scene; run it again after changing a layout here:
 
     scripts/make_ui_screens.py            # from the repository root
 
@@ -161,6 +161,59 @@ def popup_screen():
         screen_panel("popupPanel", 30, [node("popupDim", "Dim", [rect(stretch=True), image((0, 0, 0, 0.7), True)]),
                                         weapon, level]),
         click_sound()])
+
+
+# ---------------------------------------------------------------------------------------------
+# The skin-unlocked panel at a bonus level's end: the skin reached beside the next one, with the
+# damage of each; the keep button at once (for an ad) and "NO THANKS" after its delay.
+
+def skin_unlocked_panel():
+    card = "skinUnlockedCard"
+    previews = [node(f"skinUnlockedPreview{i}", "Preview", [rect((x, 190), (380, 190)),
+                                                             image(WHITE, sprite="sprites/skins/Gold_Card")])
+                for i, x in enumerate((-230, 230))]
+    texts = {"m_CurrentDamageText": "skinUnlockedDamageNow", "m_NextDamageText": "skinUnlockedDamageNext",
+             "m_CurrentDamageText2": "skinUnlockedLineNow", "m_NextDamageText2": "skinUnlockedLineNext"}
+    fields = dict(texts, m_BtnKeep="skinUnlockedKeep", m_BtnNext="skinUnlockedNo",
+                  m_Previews=[p["id"] for p in previews], m_ShowFeedback="skinUnlocked")
+    return node("skinUnlocked", "SkinUnlockedPanel", [
+        rect(stretch=True), {"type": "SkinUnlockedPanelScript", "fields": fields},
+        # A closed panel waits at zero size; each opening grows it back.
+        sequence([scale_to("skinUnlocked", 1.0, 0.25), punch(card, 0.12, 0.25)], autoplay=True)], [
+        node("skinUnlockedDim", "Dim", [rect(stretch=True), image((0, 0, 0, 0.7), True)]),
+        node(card, "Card", [rect((0, 60), (940, 1240)), image(CARD, raycast=True)], [
+            label("skinUnlockedTitle", "NEW SKIN!", (0, 520), (900, 130), 96, GOLD),
+            label("skinUnlockedSubtitle", "your chest holds the next weapon skin", (0, 420), (900, 80), 44),
+            *previews,
+            label("skinUnlockedArrow", ">", (0, 190), (120, 160), 120, GOLD),
+            label("skinUnlockedCaptionNow", "DAMAGE", (-230, 40), (380, 70), 44),
+            label("skinUnlockedCaptionNext", "DAMAGE", (230, 40), (380, 70), 44),
+            label("skinUnlockedDamageNow", "1", (-230, -50), (380, 110), 96),
+            label("skinUnlockedDamageNext", "4", (230, -50), (380, 110), 96, GOLD),
+            label("skinUnlockedLineNow", "1", (-110, -180), (200, 80), 56),
+            label("skinUnlockedLineArrow", "DAMAGE  >>", (0, -180), (300, 80), 44),
+            label("skinUnlockedLineNext", "4", (130, -180), (200, 80), 56, GOLD),
+            button("skinUnlockedKeep", "KeepButton", "GET IT  (WATCH AD)", (0, -360), (760, 180), GREEN, 60),
+            button("skinUnlockedNo", "NoThanksButton", "NO THANKS", (0, -540), (480, 110), GREY, 48, active=False),
+        ]),
+        click_sound()], active=False)
+
+
+def place_skin_unlocked_panel(objects):
+    """Beside the level-end panel (not inside it: that panel closes as this one opens), which names it."""
+    def walk(entries):
+        for entry in entries:
+            kids = entry.get("children", [])
+            if any(k.get("id") == "levelEnd" for k in kids):
+                kids[:] = [k for k in kids if k.get("id") != "skinUnlocked"]
+                at = next(i for i, k in enumerate(kids) if k.get("id") == "levelEnd")
+                kids[at]["overrides"] = [{"type": "SkinPanelController", "fields": {"m_SkinUnlockedPanel": "skinUnlocked"}}]
+                kids.insert(at + 1, {"template": "UI/SkinUnlockedPanel", "id": "skinUnlocked"})
+                return True
+            if walk(kids):
+                return True
+        return False
+    assert walk(objects), "the level-end panel is not in the interface scene"
 
 
 # ---------------------------------------------------------------------------------------------
@@ -366,12 +419,14 @@ def place_in_ui_scene():
     ours = {b["id"] for b in tap_to_play_buttons()}
     panel["children"] = [c for c in panel["children"] if c.get("id") not in ours] + tap_to_play_buttons()
     next_skin_preview(next(c for c in panel["children"] if c.get("id") == tap["components"][0]["fields"]["m_SkinButton"]))
+    place_skin_unlocked_panel(objects)
     UI_SCENE.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
 
 
 def main():
     write(TEMPLATES / "UI" / "PopupScreen.json", popup_screen())
     write(TEMPLATES / "UI" / "ShopScreen.json", shop_screen())
+    write(TEMPLATES / "UI" / "SkinUnlockedPanel.json", skin_unlocked_panel())
     write(TEMPLATES / "UI" / "TutorialHints.json", tutorial_hints())
     write(TEMPLATES / "Weapons" / "SkinController.json", skin_controller())
     place_in_ui_scene()

@@ -116,9 +116,15 @@ void SkinPanelController::CheckBonusLevel() {
     const auto* player = Data::Local::PlayerData::Instance();
     const std::int32_t level = Managers::GameManager::CurrentLevelIndex();
     if (remote && player && IsBonusLevel(level, remote->m_Parameters.m_PaintLevel, remote->m_Parameters.m_isPaintingLevelOpen) &&
-        HasSkinToUnlock(player->m_Data.m_SkinIndexData, remote->m_Parameters.m_SkinList.size()))
+        HasSkinToUnlock(player->m_Data.m_SkinIndexData, remote->m_Parameters.m_SkinList.size())) {
+        if (SkinUnlockedPanelScript* skinPanel = m_SkinUnlockedPanel.Get()) {
+            // The panel is not inside this one, which closes now: it completes the level itself.
+            skinPanel->GetSceneObject().SetActive(true);
+            return;
+        }
         Core::Logger::Log(kPanelTag, "Level index " + std::to_string(level) +
-                                         " opens the chest; the paint stage that unlocks its skin is not in the game, so the level completes");
+                                         " opens the chest, but no skin-unlocked panel is set, so the level completes");
+    }
     if (auto* game = Managers::GameManager::Instance()) game->CompleteLevel();
 }
 

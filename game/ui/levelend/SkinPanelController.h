@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ui/meter/ChanceMeter.h"
+#include "game/ui/popups/SkinUnlockedPanelScript.h"
 
 namespace Engine {
 class World;
@@ -19,7 +20,8 @@ namespace Tarnel::UI {
 
 // The level-end panel that opens after the fight: the chest bar fills towards the next bonus
 // level while the multiplier meter runs; the meter's first reported reward closes the panel and
-// completes the level.
+// completes the level, or, on a bonus level with a skin left to unlock, opens the skin-unlocked
+// panel, which completes it.
 class SkinPanelController : public Engine::Component {
 public:
     Engine::Handle<ChanceMeter> m_ChanceMeter;
@@ -30,6 +32,9 @@ public:
     ENGINE_NOTE(SkinPanelController, m_ShowFeedback, "the panel's show sequence, reset when the panel closes", "")
     float lerpDuration = 1.0f;
     ENGINE_NOTE(SkinPanelController, lerpDuration, "how long the chest bar takes to fill", "s")
+    Engine::Handle<SkinUnlockedPanelScript> m_SkinUnlockedPanel;
+    ENGINE_NOTE(SkinPanelController, m_SkinUnlockedPanel,
+                "opens on a bonus level with a skin left, where the paint stage would start; unset: the level completes", "")
     float m_TempChestValue = 0.0f;
     ENGINE_STATE(SkinPanelController, m_TempChestValue, "the fill the next chest animation starts from")
 
@@ -48,7 +53,8 @@ public:
     void StartMeter();
     // Starts the chest bar's animation.
     void CheckFillImage();
-    // Completes the level: the paint stage a bonus level would lead to is not in the game.
+    // Completes the level, except on a bonus level with a skin left: the paint stage that would
+    // unlock it is not in the game, so the skin-unlocked panel opens at once in its place.
     void CheckBonusLevel();
 
     void OnCreated() override;
@@ -56,7 +62,8 @@ public:
     void OnDisabled() override;
 
     BOOST_DESCRIBE_CLASS(SkinPanelController, (Engine::Component),
-                         (m_ChanceMeter, m_FilledImage, m_PercentText, m_ShowFeedback, lerpDuration, m_TempChestValue),
+                         (m_ChanceMeter, m_FilledImage, m_PercentText, m_ShowFeedback, m_SkinUnlockedPanel, lerpDuration,
+                          m_TempChestValue),
                          (), ())
 
 private:

@@ -33,6 +33,8 @@ void SkinUnlockedPanelScript::OnEnabled() {
     Core::UI::ListenToClicks(m_subscriptions, m_BtnKeep.Get(), [this] { KeepSkin(); });
     Core::UI::ListenToClicks(m_subscriptions, m_BtnNext.Get(), [this] { NextLevel(); });
     if (Game::Controller::SkinProgress::HasLastSkin()) return;
+    // Every opening holds the decline back for its delay, not only the first.
+    if (Core::UI::CoreButton* next = m_BtnNext.Get()) next->GetSceneObject().SetActive(false);
     ShowSkins();
     auto* upgrades = IncrementalIdle::IncrementalManager::Instance();
     const auto* damage = upgrades ? upgrades->GetProperty("Damage") : nullptr;

@@ -15,7 +15,7 @@
 
 namespace Tarnel::UI {
 
-// Closes the bonus paint level: shows the skin reached and the one the painting unlocked, with
+// Closes a bonus level that has a skin left to unlock: shows the skin reached and the next one, with
 // the damage each gives. KEEP takes the new skin for a rewarded ad; NEXT (after a delay) goes on
 // without it, and the tap-to-play screen's next-skin button offers it again later.
 class SkinUnlockedPanelScript : public Engine::Component {

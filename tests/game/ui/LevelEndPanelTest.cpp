@@ -332,4 +332,42 @@ TEST_F(LevelEndPanelTest, OpensOnlyWhileTheLevelIsPlayedAndCompletesWithoutAPane
     EXPECT_TRUE(world.Logged("No level-end panel is loaded"));
 }
 
+// Where the paint stage of a bonus level would start, the skin-unlocked panel opens (bonus levels
+// every fifth level index, shipped list of ten skins).
+TEST_F(LevelEndPanelTest, ABonusLevelWithASkinLeftOpensTheSkinPanelInsteadOfCompleting) {
+    struct Row {
+        const char* rule;
+        std::int32_t levelIndex;
+        std::int32_t skinIndex;
+        bool panelSet;
+        bool opens;
+    };
+    const std::vector<Row> rows = {
+        {"a bonus level with skins left", 5, 0, true, true},
+        {"the next bonus level", 10, 3, true, true},
+        {"not a bonus level", 4, 0, true, false},
+        {"the first level is never one", 0, 0, true, false},
+        {"the last skin reached", 5, 9, true, false},
+        {"no panel set: the level completes", 5, 0, false, false},
+    };
+    Engine::SceneObject& skinObject = world.Create("SkinUnlockedPanel");
+    skinObject.SetActive(false);
+    auto& skinPanel = skinObject.AddComponent<Tarnel::UI::SkinUnlockedPanelScript>();
+    RemoteVariables::Instance()->m_Parameters.m_PaintLevel = 5;
+    RemoteVariables::Instance()->m_Parameters.m_isPaintingLevelOpen = true;
+    ASSERT_EQ(RemoteVariables::Instance()->m_Parameters.m_SkinList.size(), 10u);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        skinObject.SetActive(false);
+        panel->m_SkinUnlockedPanel = row.panelSet ? &skinPanel : nullptr;
+        PlayerData::Instance()->m_Data.m_SkinIndexData = row.skinIndex;
+        PlayerData::Instance()->m_Data.m_CurrentLevelIndex = row.levelIndex;
+        game->m_State = GameManager::State::Playing;
+        panel->CheckBonusLevel();
+        EXPECT_EQ(skinObject.ActiveSelf(), row.opens);
+        EXPECT_EQ(game->m_State, row.opens ? GameManager::State::Playing : GameManager::State::Completed)
+            << "the skin panel completes the level when it closes";
+    }
+}
+
 }  // namespace

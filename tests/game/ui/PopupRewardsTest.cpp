@@ -247,6 +247,19 @@ TEST(PopupRewardsTest, TheSkinPanelShowsTheDamageOfBothSkins) {
     EXPECT_TRUE(w.panel->m_BtnNext->GetSceneObject().ActiveSelf());
 }
 
+TEST(PopupRewardsTest, EveryOpeningOfTheSkinPanelHoldsTheDeclineBack) {
+    SkinPanelWorld w(kAdEnds[0]);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        w.game->m_State = GameManager::State::Finishing;
+        w.Open();
+        EXPECT_FALSE(w.panel->m_BtnNext->GetSceneObject().ActiveSelf()) << "hidden at first";
+        w.world.Frames(151);
+        EXPECT_TRUE(w.panel->m_BtnNext->GetSceneObject().ActiveSelf()) << "shown after 3 s";
+        w.panel->NextLevel();
+    }
+}
+
 TEST(PopupRewardsTest, KeepingTheSkinTakesAFinishedAd) {
     for (const AdEnd& end : kAdEnds) {
         SCOPED_TRACE(end.name);
