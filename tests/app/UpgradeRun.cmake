@@ -4,7 +4,9 @@
 # with the price as a negative amount, no coin transaction of 0, and banked coins equal to the
 # coins banked from the levels minus the coins spent. The remote placement 2 asks for the
 # interstitial as each next level begins: every next-level tap but the run's last (it quits) is
-# followed by one before that level starts, and none shows anywhere else.
+# followed by one before that level starts, and none shows anywhere else. A skin kept on a bonus
+# level's skin panel ("rw_skin_unlocked_success") comes with the shipped free damage levels
+# (m_FreeIncrementValue, 2), which are not reported.
 #   cmake -DGAME=<mudrunner> -DDATA_DIR=<folder> -DLEVELS=<n> -DVERSION=<app version> -P UpgradeRun.cmake
 
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -82,6 +84,12 @@ foreach(line IN LISTS lines)
     if(type STREQUAL "btn_nextlevel_tapped")
       math(EXPR nextTaps "${nextTaps} + 1")
       set(betweenLevels TRUE)
+    elseif(type STREQUAL "rw_skin_unlocked_success")
+      if(NOT DEFINED reached_Damage)
+        set(reached_Damage 1)
+        list(APPEND ids Damage)
+      endif()
+      math(EXPR reached_Damage "${reached_Damage} + 2")
     elseif(type MATCHES "^upgrade_(.+)$")
       set(id "${CMAKE_MATCH_1}")
       if(NOT pendingPayout STREQUAL id)
