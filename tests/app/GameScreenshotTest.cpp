@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         // bar at the top.
         Shot{"Level_4", 3, 300, true,
              {{"the mud in front of the camera", 135, 850, Mud},
-              {"the runner, above the weapon it carries", 270, 505, Blue},
+              // The middle of its back: an arm's edge moves with the walk a frame earlier or later.
+              {"the runner's back, above the weapon it carries", 296, 515, Blue},
               {"the grass beside the track", 20, 400, Grass},
               {"the sky", 270, 10, Sky},
               {"the level bar", 150, 100, BarNavy}}},
