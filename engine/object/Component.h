@@ -88,6 +88,7 @@ private:
     bool m_created = false;
     bool m_started = false;
     bool m_enabledHookRan = false;  // when-enabled ran without a matching when-disabled
+    bool m_waitingListed = false;   // in the world's start queue (not parked on an inactive object)
 };
 
 }  // namespace Engine

@@ -86,6 +86,7 @@ void World::OnBecameActive(SceneObject& object) {
     // Components added by these hooks wake through OnComponentAdded, so walk by index.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
+        if (!component.m_started && !component.m_waitingListed) Unpark(component);
         if (!component.m_created) {
             component.m_created = true;
             Invoke(component, &Component::OnCreated, "OnCreated");
@@ -115,6 +116,7 @@ void World::OnBecameInactive(SceneObject& object) {
 void World::OnComponentAdded(Component& component) {
     ForgetFindsOf(component);
     component.m_sequence = m_nextComponentSequence++;
+    component.m_waitingListed = true;
     Enlist(m_waitingToStart, component);
     const ComponentKind& kind = component.Kind();
     if (!kind.Lacks(ComponentKind::kPhysicsStep)) Enlist(m_physicsStepPass, component);
@@ -172,6 +174,16 @@ void World::Unlist(PassList& list, const Component& component) {
 void World::OnComponentGone(Component& component) {
     for (PassList* list : {&m_waitingToStart, &m_physicsStepPass, &m_framePass, &m_afterFramePass})
         Unlist(*list, component);
+    std::erase_if(m_revived, [&](const Listed& entry) { return entry.listed == &component; });
+}
+
+void World::Unpark(Component& component) {
+    component.m_waitingListed = true;
+    const Listed key = KeyOf(component);
+    if (m_startPassAt && *m_startPassAt < key)
+        m_revived.insert(std::upper_bound(m_revived.begin(), m_revived.end(), key), key);
+    else
+        Enlist(m_waitingToStart, component);
 }
 
 void World::SettleAfterPass() {
@@ -186,20 +198,42 @@ void World::SettleAfterPass() {
     }
 }
 
+bool World::StartOrKeepWaiting(Component& component) {
+    if (!component.m_owner->m_activeInHierarchy) {
+        component.m_waitingListed = false;  // parked: OnBecameActive lists it again
+        return false;
+    }
+    if (!component.m_enabled || !component.m_created) return true;
+    component.m_waitingListed = false;
+    if (component.m_started) return false;
+    component.m_started = true;
+    Invoke(component, &Component::OnStart, "OnStart");
+    return false;
+}
+
 void World::RunStartHooks() {
     // Components that join during the pass (on objects its hooks create) start next frame.
     m_inPass = true;
-    const std::size_t count = m_waitingToStart.members.size();
+    const auto startRevived = [this](const Listed* before) {
+        while (!m_revived.empty() && (!before || m_revived.front() < *before)) {
+            const Listed entry = m_revived.front();
+            m_revived.erase(m_revived.begin());
+            m_startPassAt = entry;
+            if (StartOrKeepWaiting(*entry.listed)) m_waitingToStart.joiners.push_back(entry.listed);
+        }
+    };
+    std::vector<Listed>& members = m_waitingToStart.members;
+    const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_waitingToStart.members[i].listed;
-        if (!component || !component->m_owner->m_activeInHierarchy || !component->m_enabled || !component->m_created)
-            continue;
-        m_waitingToStart.members[i].listed = nullptr;
+        startRevived(&members[i]);
+        m_startPassAt = members[i];
+        Component* component = members[i].listed;
+        if (!component || StartOrKeepWaiting(*component)) continue;
+        members[i].listed = nullptr;
         m_waitingToStart.gaps = true;
-        if (component->m_started) continue;
-        component->m_started = true;
-        Invoke(*component, &Component::OnStart, "OnStart");
     }
+    startRevived(nullptr);
+    m_startPassAt.reset();
     m_inPass = false;
     SettleAfterPass();
 }

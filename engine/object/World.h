@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +157,9 @@ private:
     void Unlist(PassList& list, const Component& component);
     void SettleAfterPass();
     void RunHookPass(PassList& list, ComponentKind::Hook hook, void (Component::*call)(), const char* where);
+    void Unpark(Component& component);
+    // False when the component leaves the start queue: started, or parked.
+    bool StartOrKeepWaiting(Component& component);
     void DestroyComponentNow(Component& component);
     void TearDown(SceneObject& object);
 
@@ -169,7 +173,14 @@ private:
     mutable std::map<FindKey, std::vector<void*>> m_finds;  // the T* found, as void*
     std::uint64_t m_nextObjectSequence = 1;
     std::uint64_t m_nextComponentSequence = 1;
-    PassList m_waitingToStart;  // created or not, not started yet
+    // Not started yet, on an active object (or one that was when last looked at): a component on
+    // an inactive object is parked outside the queue until its object becomes active, so that a
+    // hidden screen's components cost the start pass nothing.
+    PassList m_waitingToStart;
+    // Parked components woken during the start pass after its place: they start in that pass,
+    // as they would have had they stayed in the queue. Sorted like the queue.
+    std::vector<Listed> m_revived;
+    std::optional<Listed> m_startPassAt;  // the entry the start pass is at
     PassList m_physicsStepPass, m_framePass, m_afterFramePass;
     bool m_inPass = false;
 };
