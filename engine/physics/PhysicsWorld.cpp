@@ -23,8 +23,9 @@ public:
     // Coarse test on a broadphase entry (a body's entry carries the layers of all its parts).
     bool Admits(const btBroadphaseProxy& proxy) const {
         if ((static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & m_layers.m_Value) == 0) return false;
-        return m_triggers == QueryTriggers::Collide ||
-               !BulletScene::IsTrigger(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+        if (m_triggers == QueryTriggers::Collide) return true;
+        const bool trigger = BulletScene::IsTrigger(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+        return trigger == (m_triggers == QueryTriggers::Only);
     }
     // The collider behind a hit, if this query reports it.
     const ColliderRecord* Resolve(const btCollisionObject& object, int childIndex) const {

@@ -64,11 +64,11 @@ void InteractionController::SweepSinceLastStep(Engine::BoxCollider& body) {
     Engine::PhysicsWorld& physics = GetWorld().GetPhysics();
     const std::vector<Engine::RaycastHit> ahead =
         physics.BoxCastAll(*last, halfExtents, motion, orientation, distance, Engine::LayerMask::Everything(),
-                           Engine::QueryTriggers::Collide);
+                           Engine::QueryTriggers::Only);
     if (ahead.empty()) return;
     const std::vector<Engine::RaycastHit> behind =
         physics.BoxCastAll(center, halfExtents, -motion, orientation, distance, Engine::LayerMask::Everything(),
-                           Engine::QueryTriggers::Collide);
+                           Engine::QueryTriggers::Only);
     for (const Engine::RaycastHit& hit : ahead) {
         if (!hit.collider || !hit.collider->m_IsTrigger) continue;
         const bool crossed = std::any_of(behind.begin(), behind.end(),

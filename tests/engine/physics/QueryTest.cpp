@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/TestWorld.h"
 
@@ -91,6 +92,41 @@ TEST_F(PhysicsQueries, AllHitFormsReturnEveryColliderNearestFirst) {
     // A short cast stops early; the trigger switch applies to the all-hits forms too.
     EXPECT_EQ(names(Physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 8.6f, LayerMask::Everything(), QueryTriggers::Ignore)),
               (std::vector<std::string>{"Near", "Middle"}));
+}
+
+// Each trigger switch picks its colliders, a body's trigger and solid part included, in every
+// all-hits form.
+TEST_F(PhysicsQueries, EachTriggerSwitchReportsItsColliders) {
+    SceneObject& carrier = world.Create("Carried");
+    carrier.GetTransform().SetPosition({0, 0, 15});
+    carrier.AddComponent<RigidBody>().m_IsKinematic = true;
+    carrier.AddComponent<SphereCollider>().m_IsTrigger = true;
+    SceneObject& hull = world.Create("Hull", &carrier.GetTransform());
+    hull.GetTransform().SetLocalPosition({0, 0, 3});
+    hull.AddComponent<BoxCollider>();
+    const auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const auto& hit : hits) out.push_back(hit.collider->ObjectName());
+        return out;
+    };
+    struct Case {
+        QueryTriggers triggers;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {QueryTriggers::Collide, {"Gate", "Near", "Middle", "Far", "Carried", "Hull"}},
+        {QueryTriggers::Ignore, {"Near", "Middle", "Far", "Hull"}},
+        {QueryTriggers::Only, {"Gate", "Carried"}},
+    };
+    const LayerMask all = LayerMask::Everything();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.triggers));
+        EXPECT_EQ(names(Physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, all, c.triggers)), c.expected);
+        EXPECT_EQ(names(Physics().SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, 100.0f, all, c.triggers)), c.expected);
+        EXPECT_EQ(names(Physics().BoxCastAll({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, glm::quat(1, 0, 0, 0), 100.0f, all,
+                                             c.triggers)),
+                  c.expected);
+    }
 }
 
 // Static colliders sleep and have their boxes refreshed only when they move: a move of their
