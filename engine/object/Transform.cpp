@@ -37,8 +37,7 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(m_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    m_localRotation = FromEuler(degrees);
-    MarkStale();
+    Assign(m_localRotation, FromEuler(degrees));
 }
 
 void Transform::MarkStale() {
@@ -69,13 +68,13 @@ void Transform::Recompute() const {
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
-    m_localPosition = m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
-    MarkStale();
+    Assign(m_localPosition,
+           m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(worldPosition, 1.0f)) : worldPosition);
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
-    m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * worldRotation : worldRotation);
-    MarkStale();
+    Assign(m_localRotation,
+           glm::normalize(m_parent ? glm::inverse(m_parent->Rotation()) * worldRotation : worldRotation));
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }

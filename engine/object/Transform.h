@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -24,19 +25,10 @@ public:
     const glm::quat& LocalRotation() const { return m_localRotation; }
     const glm::vec3& LocalScale() const { return m_localScale; }
     glm::vec3 LocalEulerAngles() const;
-    void SetLocalPosition(const glm::vec3& p) {
-        m_localPosition = p;
-        MarkStale();
-    }
-    void SetLocalRotation(const glm::quat& r) {
-        m_localRotation = glm::normalize(r);
-        MarkStale();
-    }
+    void SetLocalPosition(const glm::vec3& p) { Assign(m_localPosition, p); }
+    void SetLocalRotation(const glm::quat& r) { Assign(m_localRotation, glm::normalize(r)); }
     void SetLocalEulerAngles(const glm::vec3& degrees);
-    void SetLocalScale(const glm::vec3& s) {
-        m_localScale = s;
-        MarkStale();
-    }
+    void SetLocalScale(const glm::vec3& s) { Assign(m_localScale, s); }
 
     glm::vec3 Position() const { return Cached().position; }
     glm::quat Rotation() const { return Cached().rotation; }
@@ -92,6 +84,14 @@ private:
     }
     void Recompute() const;
     void MarkStale();
+    // Layouts and followers set the same values frame after frame: only a change (to the bit)
+    // marks the subtree stale.
+    template <class Value>
+    void Assign(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+        field = value;
+        MarkStale();
+    }
 
     SceneObject* m_owner;
     Transform* m_parent = nullptr;
