@@ -175,6 +175,14 @@ const RigidBodyRecord* BulletScene::BodyOf(const btCollisionObject& object) {
     return nullptr;
 }
 
+const Transform* BulletScene::TransformOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == kBodyObject)
+        return &static_cast<const RigidBodyRecord*>(object.getUserPointer())->body->GetTransform();
+    if (object.getUserIndex() == kColliderObject)
+        return &static_cast<const ColliderRecord*>(object.getUserPointer())->collider->GetTransform();
+    return nullptr;
+}
+
 glm::vec3 BulletScene::InertiaTensor(const RigidBody& body) const {
     if (!body.m_record || !body.m_record->object) return glm::vec3(0.0f);
     const btVector3 inverse = body.m_record->object->getInvInertiaDiagLocal();

@@ -100,6 +100,8 @@ public:
     // The collider a Bullet object (and compound child) stands for.
     const ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex) const;
     static const RigidBodyRecord* BodyOf(const btCollisionObject& object);
+    // Where a Bullet object sits in the scene: its collider's transform, or its body's.
+    static const Transform* TransformOf(const btCollisionObject& object);
     static bool IsTrigger(const btCollisionObject& object) {
         return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
     }

@@ -17,15 +17,19 @@ constexpr float kFarthest = 10000.0f;
 // The layer and trigger rules every query applies.
 class QueryFilter {
 public:
-    QueryFilter(const BulletScene& scene, LayerMask layers, QueryTriggers triggers)
-        : m_scene(scene), m_layers(layers), m_triggers(triggers) {}
+    QueryFilter(const BulletScene& scene, LayerMask layers, QueryTriggers triggers, const Transform* ignoring = nullptr)
+        : m_scene(scene), m_layers(layers), m_triggers(triggers), m_ignoring(ignoring) {}
 
-    // Coarse test on a broadphase entry (a body's entry carries the layers of all its parts).
+    // Coarse test on a broadphase entry (a body's entry carries the layers of all its parts),
+    // before Bullet works out any contact with it.
     bool Admits(const btBroadphaseProxy& proxy) const {
         if ((static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & m_layers.m_Value) == 0) return false;
-        if (m_triggers == QueryTriggers::Collide) return true;
-        const bool trigger = BulletScene::IsTrigger(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
-        return trigger == (m_triggers == QueryTriggers::Only);
+        const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+        if (m_triggers != QueryTriggers::Collide && BulletScene::IsTrigger(object) != (m_triggers == QueryTriggers::Only))
+            return false;
+        if (!m_ignoring) return true;
+        const Transform* transform = BulletScene::TransformOf(object);
+        return !transform || !transform->IsChildOf(*m_ignoring);
     }
     // The collider behind a hit, if this query reports it.
     const ColliderRecord* Resolve(const btCollisionObject& object, int childIndex) const {
@@ -33,6 +37,8 @@ public:
         if (!record) return nullptr;
         const SceneObject& owner = record->collider->GetSceneObject();
         if (!m_layers.Contains(owner.Layer()) || BulletScene::IsBeingDestroyed(owner)) return nullptr;
+        // A part of a body that is itself not left out.
+        if (m_ignoring && owner.GetTransform().IsChildOf(*m_ignoring)) return nullptr;
         return record;
     }
 
@@ -40,6 +46,7 @@ private:
     const BulletScene& m_scene;
     LayerMask m_layers;
     QueryTriggers m_triggers;
+    const Transform* m_ignoring;
 };
 
 // Keeps the nearest hit, or the nearest hit of every collider.
@@ -222,11 +229,11 @@ std::vector<RaycastHit> CastRay(BulletScene& scene, const glm::vec3& origin, con
 
 std::vector<RaycastHit> CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec3& origin,
                                   const glm::quat& orientation, const glm::vec3& direction, float maxDistance,
-                                  LayerMask layers, QueryTriggers triggers, bool all) {
+                                  LayerMask layers, QueryTriggers triggers, bool all, const Transform* ignoring = nullptr) {
     const Sweep sweep = MakeSweep(direction, maxDistance);
     if (!sweep.valid) return {};
     scene.SyncIfChanged();
-    const QueryFilter filter(scene, layers, triggers);
+    const QueryFilter filter(scene, layers, triggers, ignoring);
     HitList hits(all);
     const btTransform from = ToBullet(origin, orientation);
     btTransform to = from;
@@ -275,9 +282,10 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(const glm::vec3& center, const g
 
 std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
                                                  const glm::vec3& direction, const glm::quat& orientation,
-                                                 float maxDistance, LayerMask layers, QueryTriggers triggers) {
+                                                 float maxDistance, LayerMask layers, QueryTriggers triggers,
+                                                 const Transform* ignoring) {
     const btBoxShape box(ToBullet(glm::abs(halfExtents)));
-    return CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, true);
+    return CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, true, ignoring);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask layers,

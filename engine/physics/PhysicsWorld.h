@@ -18,6 +18,7 @@ class BulletScene;
 class Collider;
 class ContactTracker;
 class RigidBody;
+class Transform;
 
 // The simulation of one run, over Bullet. Colliders and rigid bodies join it when enabled and
 // leave it when disabled or destroyed. Each step pushes the poses of static and kinematic
@@ -61,10 +62,12 @@ public:
     std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                           float maxDistance = kUnlimited, LayerMask layers = LayerMask::Everything(),
                                           QueryTriggers triggers = QueryTriggers::Collide);
+    // Colliders on `ignoring` or below it are left out: a body's sweep past its own shapes.
     std::vector<RaycastHit> BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
                                        const glm::vec3& direction, const glm::quat& orientation = glm::quat(1, 0, 0, 0),
                                        float maxDistance = kUnlimited, LayerMask layers = LayerMask::Everything(),
-                                       QueryTriggers triggers = QueryTriggers::Collide);
+                                       QueryTriggers triggers = QueryTriggers::Collide,
+                                       const Transform* ignoring = nullptr);
     // Colliders touching the sphere, nearest centre first, at most maxResults of them.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                          LayerMask layers = LayerMask::Everything(),

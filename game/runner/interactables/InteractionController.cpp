@@ -61,14 +61,16 @@ void InteractionController::SweepSinceLastStep(Engine::BoxCollider& body) {
     // end, so the step never reports them. Those touched at the end it reports itself.
     const glm::vec3 halfExtents = body.m_Size * 0.5f * pose.LossyScale();
     const glm::quat orientation = pose.Rotation();
+    // The runner's own shapes (its body, the weapons it carries) are no volume to react to, and
+    // the sweep starts inside them: left out, they cost it nothing.
+    const Engine::LayerMask all = Engine::LayerMask::Everything();
+    const Engine::QueryTriggers volumes = Engine::QueryTriggers::Only;
     Engine::PhysicsWorld& physics = GetWorld().GetPhysics();
     const std::vector<Engine::RaycastHit> ahead =
-        physics.BoxCastAll(*last, halfExtents, motion, orientation, distance, Engine::LayerMask::Everything(),
-                           Engine::QueryTriggers::Only);
+        physics.BoxCastAll(*last, halfExtents, motion, orientation, distance, all, volumes, &GetTransform());
     if (ahead.empty()) return;
     const std::vector<Engine::RaycastHit> behind =
-        physics.BoxCastAll(center, halfExtents, -motion, orientation, distance, Engine::LayerMask::Everything(),
-                           Engine::QueryTriggers::Only);
+        physics.BoxCastAll(center, halfExtents, -motion, orientation, distance, all, volumes, &GetTransform());
     for (const Engine::RaycastHit& hit : ahead) {
         if (!hit.collider || !hit.collider->m_IsTrigger) continue;
         const bool crossed = std::any_of(behind.begin(), behind.end(),

@@ -127,6 +127,13 @@ TEST_F(PhysicsQueries, EachTriggerSwitchReportsItsColliders) {
                                              c.triggers)),
                   c.expected);
     }
+    // A sweep leaving out a hierarchy: the carrier's own trigger and its child's solid box.
+    EXPECT_EQ(names(Physics().BoxCastAll({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, glm::quat(1, 0, 0, 0), 100.0f, all,
+                                         QueryTriggers::Collide, &carrier.GetTransform())),
+              (std::vector<std::string>{"Gate", "Near", "Middle", "Far"}));
+    EXPECT_EQ(names(Physics().BoxCastAll({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, glm::quat(1, 0, 0, 0), 100.0f, all,
+                                         QueryTriggers::Collide, &hull.GetTransform())),
+              (std::vector<std::string>{"Gate", "Near", "Middle", "Far", "Carried"}));
 }
 
 // Static colliders sleep and have their boxes refreshed only when they move: a move of their
