@@ -107,6 +107,48 @@ TEST_F(LifecycleTest, ObjectCreatedInactiveRunsItsCreationHookWhenFirstActivated
     EXPECT_EQ(Take(), (std::vector<std::string>{"late:created", "late:enabled"}));
 }
 
+// Shows two hidden objects from its start.
+class Revealer : public Component {
+public:
+    Revealer(SceneObject& first, SceneObject& second) : m_first(first), m_second(second) {}
+    void OnStart() override {
+        m_first.SetActive(true);
+        m_second.SetActive(true);
+    }
+
+private:
+    SceneObject& m_first;
+    SceneObject& m_second;
+};
+
+// Components of hidden objects wait frames for their start; once shown by a start hook, those
+// after it in the world's order start in that same pass, those before it at the next frame.
+TEST_F(LifecycleTest, HiddenComponentsStartOnceShownInTheWorldsOrder) {
+    const auto hidden = [&](const std::string& name) -> SceneObject& {
+        SceneObject& object = world.World().CreateDormant(name);
+        object.SetActive(false);
+        object.AddComponent<Recorder>(journal);
+        world.World().Awaken(object);
+        return object;
+    };
+    SceneObject& before = hidden("before");
+    SceneObject& revealer = world.Create("revealer");
+    SceneObject& after = hidden("after");
+    world.Frames(2);
+    EXPECT_TRUE(Take().empty());
+    revealer.AddComponent<Revealer>(before, after);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:created", "before:enabled", "after:created", "after:enabled",
+                                                "after:start", "after:frame"}));
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:start", "before:frame", "after:frame"}));
+    before.SetActive(false);
+    before.SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "before:enabled", "before:frame", "after:frame"}))
+        << "a start runs once";
+}
+
 TEST_F(LifecycleTest, DisablingOneComponentSkipsOnlyItsHooks) {
     Recorder& a = MakeRecorder("a");
     world.Frames(1);
