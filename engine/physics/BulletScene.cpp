@@ -532,6 +532,18 @@ void BulletScene::Simulate(float seconds) {
     // One step of exactly `seconds`: the frame loop already cut time into fixed steps.
     m_world->stepSimulation(seconds, 0, seconds);
     MoveFreeBodies(seconds);
+    RebalanceStaticTree();
+}
+
+void BulletScene::RebalanceStaticTree() {
+    // Bullet files a sleeping collider into its tree of still boxes one by one, and a level's
+    // scenery laid out row by row grows it into a chain over a hundred deep that every cast walks
+    // down. Once that tree has changed by a good part, it is rebuilt balanced.
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*m_broadphase);
+    const int leaves = broadphase.m_sets[1].m_leaves;
+    if (std::abs(leaves - m_balancedStaticLeaves) < std::max(64, m_balancedStaticLeaves / 4)) return;
+    broadphase.m_sets[1].optimizeTopDown();
+    m_balancedStaticLeaves = leaves;
 }
 
 void BulletScene::MoveFreeBodies(float seconds) {

@@ -128,6 +128,7 @@ private:
     void Rebuild(RigidBodyRecord& body);
     void Readd(btCollisionObject& object, int group);
     void MoveFreeBodies(float seconds);
+    void RebalanceStaticTree();
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
@@ -148,6 +149,7 @@ private:
     // Shapes replaced since the last sync: Bullet may still point at them until then.
     std::vector<std::unique_ptr<btCollisionShape>> m_retired;
     std::uint64_t m_nextSerial = 1;
+    int m_balancedStaticLeaves = 0;  // the still boxes' tree size when it was last rebuilt
     bool m_changed = false;
 };
 
