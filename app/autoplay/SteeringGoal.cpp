@@ -6,6 +6,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "game/finish/FinishControllerV2.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/obstacles/gates/BonusGate.h"
 #include "game/obstacles/gates/Gate.h"
@@ -169,6 +170,10 @@ std::optional<SteeringGoal::Aim> SteeringGoal::Read(const Engine::World& world) 
         return std::nullopt;
     }
     if (m_runner.Get() != runner) Gather(world, *runner);
+    // Past the finish line nothing on the track is worth reaching, even where the finish keeps the
+    // steering on (the swipe fight): the fight and the screens after it are played by hand.
+    if (const auto* finish = Tarnel::Game::FinishControllerV2::Instance(); finish && finish->m_isFinishInteraction)
+        return std::nullopt;
     const auto* steering = dynamic_cast<const HorizontalMovementSystem*>(runner->m_MovementSystem.Get());
     if (!steering || !steering->m_Active || !runner->m_MovementContainer) return std::nullopt;
 

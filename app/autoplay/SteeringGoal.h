@@ -40,7 +40,8 @@ public:
         float pixelsPerUnit = 1.0f;  // sideways drag per unit of offset, in reference pixels
     };
 
-    // Nothing while the runner cannot be steered (no level, or not moving yet or any more).
+    // Nothing while the runner cannot be steered (no level, or not moving yet or any more) and
+    // once it has crossed the finish line.
     std::optional<Aim> Read(const Engine::World& world);
 
     // What a gate showing `operation` and `value` makes of a statistic now at `current`, relative

@@ -10,8 +10,12 @@
 #include "app/autoplay/AutoplayBot.h"
 #include "engine/data/Instantiate.h"
 #include "engine/spline/Spline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/local/PlayerData.h"
 #include "game/data/remote/RemoteVariables.h"
+#include "game/finish/FinishControllerV2.h"
 #include "game/flow/events/EventManager.h"
 #include "game/flow/events/EventNames.h"
 #include "game/flow/game/GameManager.h"
@@ -20,6 +24,7 @@
 #include "game/obstacles/gates/IncrementalGate.h"
 #include "game/runner/Runner.h"
 #include "game/runner/interactables/MoneyCollectible.h"
+#include "game/runner/movement/BaseMovementSystem.h"
 #include "game/slots/SlotGate.h"
 #include "game/slots/SlotGateController.h"
 #include "game/weapons/WeaponController2.h"
@@ -215,6 +220,39 @@ TEST(AutoplayBotOnAShippedLevel, TakesTheMoneyJackpotRoadAndItsCoins) {
     for (const auto& coin : roadCoins)  // a picked-up coin hides its look
         EXPECT_FALSE(coin->m_Container->ActiveSelf()) << coin->ObjectName() << " left lying on the road";
     EXPECT_GE(coins - coinsBefore, roadMoney);
+}
+
+// The swipe variant of the boss finish leaves the runner steerable, off the road's centre where
+// the fight left it, under the screens that follow. A screen's button is tapped once the finish
+// has started; before it, the runner still has a road ahead and the bot keeps steering.
+TEST_F(AutoplayBotTest, PastTheFinishTapsTheScreensButtonThoughTheRunnerCanStillBeSteered) {
+    struct Row {
+        const char* what;
+        bool finishStarted;
+        bool taps;
+    };
+    const Row rows[] = {{"on the road", false, false}, {"past the finish line", true, true}};
+    auto& finish = world.Create("Finish").AddComponent<Tarnel::Game::FinishControllerV2>();
+    auto& canvas = world.Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    auto& next = world.Create("NextButton", &canvas.GetTransform());
+    auto& rect = next.AddComponent<Engine::RectTransform>();
+    rect.m_SizeDelta = {300.0f, 120.0f};
+    next.AddComponent<Engine::Image>();
+    world.Frames(1);
+    runner->m_MovementSystem->m_Active = true;
+    runner->m_MovementContainer->GetTransform().SetLocalPosition({1.5f, 1.25f, 0.0f});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        finish.m_isFinishInteraction = row.finishStarted;
+        const std::size_t linesBefore = world.LogLines().size();
+        world.Frames(120);
+        bool tapped = false;
+        for (std::size_t i = linesBefore; i < world.LogLines().size(); ++i)
+            tapped = tapped || world.LogLines()[i].find("[Autoplay] tapped NextButton") != std::string::npos;
+        EXPECT_EQ(tapped, row.taps);
+    }
 }
 
 }  // namespace
