@@ -48,18 +48,7 @@ function(remote_file key value)
   set(extra --remote-config "${WORK_DIR}/remote.json" PARENT_SCOPE)
 endfunction()
 
-# The remote Parameters record: the shipped parameters with one field changed, so that nothing
-# else changes.
-function(shipped_parameters_with field value)
-  file(READ "${CONTENT}/Programming/Assets/Data/RemoteVariables.json" asset)
-  string(JSON parameters GET "${asset}" fields m_Parameters)
-  string(JSON parameters SET "${parameters}" ${field} ${value})
-  string(REPLACE "\\" "\\\\" parameters "${parameters}")
-  string(REPLACE "\"" "\\\"" parameters "${parameters}")
-  string(REPLACE "\n" " " parameters "${parameters}")
-  remote_file(Parameters "\"${parameters}\"")
-  set(extra ${extra} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ShippedParameters.cmake)
 
 if(CASE STREQUAL "DeepRemoteRecord")
   remote_file(Parameters "\"${deepOpen}${deepClose}\"")

@@ -15,8 +15,10 @@
 #                          then the game names the scene and stops with exit code 1
 #   RewardedAdsFail        settings whose rewarded videos all fail: the levels are played all the same
 #   NoAdFill               settings whose ad network never fills: no ad is ever ready
-#   cmake -DGAME=<mudrunner> -DREMOTE_STUB=<remote_stub> -DDATA_DIR=<folder> -DLEVELS=<n>
-#         -DCASE=<case> -DVERSION=<app version> -P LevelRun.cmake
+#   SwipeFinish            the remote switch to the swipe variant of the boss finish: the bot
+#                          swipes to fire, and every boss is shot down before it arrives
+#   cmake -DGAME=<mudrunner> -DREMOTE_STUB=<remote_stub> -DCONTENT=<content folder> -DDATA_DIR=<folder>
+#         -DLEVELS=<n> -DCASE=<case> -DVERSION=<app version> -P LevelRun.cmake
 
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
@@ -61,6 +63,12 @@ elseif(CASE MATCHES "^(RewardedAdsFail|NoAdFill)$")
     file(WRITE "${settings}" "{\"sdk\": {\"ads\": {\"appKey\": \"c4e2d9f1a\", \"fillRate\": 0}}}")
   endif()
   list(APPEND command --settings "${settings}")
+elseif(CASE STREQUAL "SwipeFinish")
+  set(WORK_DIR "${DATA_DIR}-swipe")
+  file(MAKE_DIRECTORY "${WORK_DIR}")
+  include(${CMAKE_CURRENT_LIST_DIR}/ShippedParameters.cmake)
+  shipped_parameters_with(m_isFinishSwipe true)
+  list(APPEND command ${extra})
 elseif(NOT CASE STREQUAL "Fresh")
   message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()
@@ -69,6 +77,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/RunGame.cmake)
 run_game(300 "${expectedExit}" "${expectedLog}" log ${command})
 if(log MATCHES "c4e2d9f1a")
   message(FATAL_ERROR "the ad SDK's application key was logged")
+endif()
+if(CASE STREQUAL "SwipeFinish")
+  string(REGEX MATCHALL "The fight is over \\(the boss is down\\)" downs "${log}")
+  list(LENGTH downs downCount)
+  if(downCount LESS LEVELS OR log MATCHES "it reached the character")
+    message(FATAL_ERROR "in the swipe variant ${downCount} bosses of ${LEVELS} levels were shot down:\n${log}")
+  endif()
 endif()
 if(CASE STREQUAL "CorruptSave" AND NOT EXISTS "${DATA_DIR}/data.json.corrupt")
   message(FATAL_ERROR "the corrupted save was not kept aside")
