@@ -352,9 +352,11 @@ def hint(id_, tutorial_id, pos, moves, step, text=None):
         node(f"{id_}Shown", "Shown", [rect(stretch=True)], kids)])
 
 
-def cue(id_, tutorial_id, show_on, hide_on, last_level):
-    return {"id": id_, "name": "Cue " + tutorial_id, "components": [{"type": "TutorialCue", "fields": {
-        "m_Id": tutorial_id, "m_ShowOn": show_on, "m_HideOn": hide_on, "m_LastLevel": last_level}}]}
+def cue(id_, tutorial_id, show_on, hide_on, last_level, after_camera=False):
+    fields = {"m_Id": tutorial_id, "m_ShowOn": show_on, "m_HideOn": hide_on, "m_LastLevel": last_level}
+    if after_camera:
+        fields["m_AfterCamera"] = True
+    return {"id": id_, "name": "Cue " + tutorial_id, "components": [{"type": "TutorialCue", "fields": fields}]}
 
 
 def tutorial_hints():
@@ -368,7 +370,8 @@ def tutorial_hints():
         hint("swipeHint", "swipe", (0, -740), swipe, 0.6, "drag to steer"),
         hint("playHint", "play", (150, -700), tap, 0.35),
         cue("playCue", "play", "WaitTapToPlayStart", "WaitTapToPlayEnd", 1),
-        cue("swipeCue", "swipe", "WaitPlayerActStart", "WaitPlayerActEnd", 2),
+        # The steering hint waits, like the wait-for-player screen, for the camera to reach the runner.
+        cue("swipeCue", "swipe", "WaitPlayerActStart", "WaitPlayerActEnd", 2, after_camera=True),
     ])
 
 

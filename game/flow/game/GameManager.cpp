@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
@@ -39,6 +40,12 @@ const std::vector<std::string>& OriginLevels() { return Remote().m_LevelOrderDat
 bool GameManager::IsPlaying() {
     const GameManager* game = Instance();
     return game && game->m_State == State::Playing;
+}
+
+bool GameManager::IsCameraSettled() {
+    const GameManager* game = Instance();
+    const Engine::CameraBrain* brain = game ? game->m_CamrigBrain.Get() : nullptr;
+    return !brain || !brain->IsBlending();
 }
 
 bool GameManager::IsDebug() const { return Remote().m_Parameters.m_IsDebug; }

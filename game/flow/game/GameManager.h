@@ -74,6 +74,8 @@ public:
 
     // Whether gameplay acts: a game manager is loaded and its state is Playing.
     static bool IsPlaying();
+    // Whether the camera has arrived where it was sent: no blend between cameras is under way.
+    static bool IsCameraSettled();
     // The remote debug flag: a set flag plays the test level scene when one was found at boot.
     bool IsDebug() const;
     // The saved index of the level to play next; it changes only by advancing.

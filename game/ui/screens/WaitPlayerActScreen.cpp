@@ -1,6 +1,5 @@
 #include "game/ui/screens/WaitPlayerActScreen.h"
 
-#include "engine/camera/CameraBrain.h"
 #include "engine/reflect/Registration.h"
 #include "game/flow/game/GameManager.h"
 #include "game/ui/core/ButtonClick.h"
@@ -28,11 +27,7 @@ void WaitPlayerActScreen::OnHideEvent(const Managers::EventParams* params) {
 Engine::Routine WaitPlayerActScreen::ShowAfterTheCamera() {
     // The brain takes up a new level's camera at the end of a frame: give it that frame first.
     co_await Engine::NextFrame{};
-    co_await Engine::WaitUntil{[] {
-        auto* game = Managers::GameManager::Instance();
-        const Engine::CameraBrain* brain = game ? game->m_CamrigBrain.Get() : nullptr;
-        return !brain || !brain->IsBlending();
-    }};
+    co_await Engine::WaitUntil{&Managers::GameManager::IsCameraSettled};
     m_pendingShow = 0;
     Show();
 }

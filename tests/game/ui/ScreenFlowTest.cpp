@@ -25,6 +25,7 @@
 #include "game/ui/screens/SplashScreen.h"
 #include "game/ui/screens/TapToPlayScreen.h"
 #include "game/ui/screens/WaitPlayerActScreen.h"
+#include "game/ui/tutorial/TutorialObject.h"
 #include "support/GameStateSteps.h"
 #include "support/SceneSteps.h"
 #include "support/TempFolder.h"
@@ -89,14 +90,22 @@ protected:
         return out;
     }
 
-    // Frames until the wait-for-player screen shows; it waits for the camera to reach the runner,
-    // and must not show while the camera is still flying in.
+    // Whether the first levels' steering hint (a hand dragging) is up.
+    bool SteeringHintShown() {
+        for (const UI::TutorialObject* hint : world.World().FindAll<UI::TutorialObject>())
+            if (hint->m_Id == "swipe" && hint->m_TutorialObject && hint->m_TutorialObject->ActiveInHierarchy()) return true;
+        return false;
+    }
+    // Frames until the wait-for-player screen shows, with the steering hint of the first levels;
+    // both wait for the camera to reach the runner, and must not show while it is still flying in.
     bool RunUntilWaitShown(int limit = 300) {
         for (int i = 0; i < limit; ++i) {
-            if (Shown() == "W") return true;
+            if (Shown() == "W" && SteeringHintShown()) return true;
             const Engine::CameraBrain* brain = Game().m_CamrigBrain.Get();
-            EXPECT_FALSE(brain && brain->IsBlending() && UI::WaitPlayerActScreen::Instance()->IsShown())
-                << "the hint shows over the camera's flight, frame " << i;
+            const bool flying = brain && brain->IsBlending();
+            EXPECT_FALSE(flying && UI::WaitPlayerActScreen::Instance()->IsShown())
+                << "the screen shows over the camera's flight, frame " << i;
+            EXPECT_FALSE(flying && SteeringHintShown()) << "the steering hint shows over the camera's flight, frame " << i;
             world.Frames(1);
         }
         return false;
