@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 
+#include "app/game/GameSettings.h"
 #include "app/scene-run/LogTally.h"
+#include "app/scene-run/ScratchDataFolder.h"
 #include "engine/loop/Runtime.h"
 #include "game/core/singleton/AssetFolder.h"
 
@@ -23,8 +26,23 @@ std::string Seconds(double seconds) {
 }  // namespace
 
 int SceneRunner::Run(std::ostream& out, std::ostream& err) {
+    // The outside services as the game has them: the content's settings (the ad network's key)
+    // over a data folder of the run's own.
+    Engine::SdkSettings settings;
+    try {
+        settings = MudRunner::ReadGameSettings({}, m_options.content / "settings.json");
+    } catch (const std::invalid_argument& e) {
+        err << "mudrunner-scene: " << e.what() << "\n";
+        return 1;
+    }
+    const ScratchDataFolder dataFolder;
+    if (dataFolder.Path().empty()) {
+        err << "mudrunner-scene: " << dataFolder.Problem() << "\n";
+        return 1;
+    }
     LogTally tally;
     Engine::Runtime runtime({m_options.frameTime, m_options.seed, m_options.content});
+    runtime.GetSdk().Configure(settings, dataFolder.Path(), m_options.seed);
     Engine::SceneManager& scenes = runtime.GetScenes();
     if (!scenes.Exists(m_options.scene)) {
         err << "mudrunner-scene: no scene named '" << m_options.scene << "' (looked for "

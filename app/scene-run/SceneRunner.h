@@ -16,7 +16,9 @@ struct SceneRunOptions {
 };
 
 // Runs one scene headless, as the game would load it: the game's data assets first, then the
-// scene (over the frames its load takes), then the given number of frames at a fixed frame time.
+// scene (over the frames its load takes), then the given number of frames at a fixed frame time,
+// with the content's settings.json and a fresh data folder removed afterwards (no save is read
+// or written but the run's own).
 // Prints a one-line summary to `out`; a content error goes to `err` with the file and the JSON
 // pointer. Returns the process exit code: 0 when the scene ran, 1 when content stopped it.
 class SceneRunner {
