@@ -49,7 +49,9 @@ void ExpectSameTree(const Json& seen, const Json& expected, const std::string& w
         ASSERT_EQ(seen.size(), expected.size()) << "at " << where;
         auto a = seen.begin();
         for (auto b = expected.begin(); b != expected.end(); ++a, ++b) {
-            if (seen.is_object()) ASSERT_EQ(a.key(), b.key()) << "at " << where;
+            if (seen.is_object()) {
+                ASSERT_EQ(a.key(), b.key()) << "at " << where;
+            }
             ExpectSameTree(*a, *b, where + (seen.is_object() ? a.key() : "[]") + "/");
         }
     } else if (seen.is_number_float()) {

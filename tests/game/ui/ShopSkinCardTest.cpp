@@ -102,7 +102,9 @@ TEST_F(ShopSkinCardTest, TheCardShowsWhatTheListTheShopAndTheChoiceGive) {
         UI::ShopSkinCard& card = Card(row.skin, row.price);
         EXPECT_EQ(card.State(), row.state);
         EXPECT_EQ(LookShown(card), row.state);
-        if (row.state == State::Locked) EXPECT_EQ(card.m_LockText->Text(), row.lockText);
+        if (row.state == State::Locked) {
+            EXPECT_EQ(card.m_LockText->Text(), row.lockText);
+        }
     }
 }
 
