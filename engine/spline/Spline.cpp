@@ -23,6 +23,11 @@ std::vector<std::string> Spline::ConnectionProblems() const {
     return problems;
 }
 
+void Spline::OnStart() {
+    for (const std::string& problem : ConnectionProblems())
+        Log::Get().Warning("Spline on '" + ObjectName() + "': " + problem);
+}
+
 const SplineCurve& Spline::Curve() const {
     const glm::mat4 toWorld = GetTransform().LocalToWorld();
     const BuiltFrom& was = m_builtFrom;

@@ -36,6 +36,10 @@ public:
     // joining outside 0..1 (a follower takes it at the nearer end of that range).
     std::vector<std::string> ConnectionProblems() const;
 
+    // Each of ConnectionProblems() is logged once, as a warning, when the spline starts: a follower
+    // skips a way to no spline and takes a position outside 0..1 at the nearer end.
+    void OnStart() override;
+
     // The sampled curve, rebuilt when the fields or the object's placement changed since the
     // last query. Settings that make no curve are logged once and give an empty curve.
     const SplineCurve& Curve() const;

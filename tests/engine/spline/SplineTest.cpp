@@ -185,4 +185,20 @@ TEST(Spline, SettingsThatMakeNoCurveAreLoggedWithTheObjectName) {
     }
 }
 
+// A connection that cannot be taken as written names the spline and the connection when the
+// level starts, not only in the content check.
+TEST(Spline, ConnectionsThatCannotBeTakenAsWrittenAreLoggedAtStart) {
+    Testing::TestWorld world;
+    Spline& road = MakeSpline(world, "side road", {{0, 0, 0}, {0, 0, 10}}, SplineType::CatmullRom, false);
+    Spline& track = MakeSpline(world, "fork", {{0, 0, 0}, {0, 0, 10}}, SplineType::CatmullRom, false);
+    track.m_Connections = {SplineConnection{road, 1.5, 0.0}, SplineConnection{{}, 0.5, 0.0},
+                           SplineConnection{road, 0.5, -0.25}, SplineConnection{road, 0.5, 0.5}};
+    world.Frames(1);
+    const std::vector<std::string> expected = {
+        "warning: Spline on 'fork': m_Connections[0].m_Leave is 1.500000; it must be within 0..1",
+        "warning: Spline on 'fork': m_Connections[1] leads to no spline",
+        "warning: Spline on 'fork': m_Connections[2].m_Join is -0.250000; it must be within 0..1"};
+    EXPECT_EQ(world.LogLines(), expected);
+}
+
 }  // namespace
