@@ -1,6 +1,7 @@
 # A tester's debug options from the command line, headless from an empty data folder: the coins
 # set and a jump to level 3 (the game restarts from boot there, the save holding the jump), after
-# which the bot plays that level; then a bad option is refused with exit code 2 before anything
+# which the bot plays that level; an action that presses the interface (a rewarded test video)
+# waits for it to load; then a bad option is refused with exit code 2 before anything
 # is written.
 #   cmake -DGAME=<mudrunner> -DDATA_DIR=<folder> -P DebugOptionsRun.cmake
 
@@ -25,6 +26,15 @@ endif()
 string(JSON coins GET "${save}" m_Currencies m_Coin m_Value)
 if(coins LESS 50000)
   message(FATAL_ERROR "the coins set to 50000 are ${coins}:\n${save}")
+endif()
+
+set(pressing "${DATA_DIR}/press")
+file(MAKE_DIRECTORY "${pressing}")
+run_game(60 0 "Debug option 'Rewarded Test' run" log "${GAME}" --headless --frames 200 --data-dir "${pressing}"
+         --debug-option "Ads/Rewarded Test")
+file(READ "${pressing}/analytics.jsonl" reports)
+if(NOT reports MATCHES "\"event\":\"rw_Test_tap\"")
+  message(FATAL_ERROR "the rewarded test video was not asked for:\n${log}\n${reports}")
 endif()
 
 set(fresh "${DATA_DIR}/bad")

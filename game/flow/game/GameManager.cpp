@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/debug/DebugRegistry.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
@@ -115,6 +116,8 @@ Engine::Routine GameManager::Initialization() {
     RegisterLevels();
     co_await Engine::NextFrame{};
     co_await DoLoadUI();
+    // The command line's debug options wait for the interface: some of them press its screens.
+    GetWorld().GetDebugOptions().ApplyQueued();
     Setup();
 }
 

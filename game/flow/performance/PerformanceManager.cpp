@@ -16,9 +16,7 @@ namespace Tarnel::Managers {
 void PerformanceManager::Setup() {
     const bool console = Data::Remote::RemoteVariables::Instance()->m_Parameters.m_DebugConsole;
     if (Engine::SceneObject* counter = m_FPSCounter.Get()) counter->SetActive(console);
-    Engine::DebugRegistry& debug = GetWorld().GetDebugOptions();
-    debug.AllowPanel(console);
-    debug.ApplyQueued();
+    GetWorld().GetDebugOptions().AllowPanel(console);
 }
 
 void PerformanceManager::LoadLevel(std::int32_t level) {

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kBootScene = "LoaderScene";
 
     // Once the remote values are ready: the frame-rate label and the debug panel follow the
-    // remote m_DebugConsole flag, and the debug options given on the command line apply.
+    // remote m_DebugConsole flag.
     void Setup();
     // Restarts the game from boot at the one-based `level`, saving the player data first.
     static void LoadLevel(std::int32_t level);
