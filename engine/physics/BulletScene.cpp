@@ -440,15 +440,20 @@ void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
         object.setAngularVelocity(ToBullet(component.m_angularVelocity));
         component.m_velocityChanged = false;
     }
-    object.applyCentralForce(ToBullet(component.m_force));
-    // Torque that accelerates whatever the mass: through the inertia, in world axes.
-    const btMatrix3x3& basis = object.getWorldTransform().getBasis();
-    const btVector3 inverseInertia = object.getInvInertiaDiagLocal();
-    btVector3 local = basis.transpose() * ToBullet(component.m_angularAcceleration);
-    for (int i = 0; i < 3; ++i) local[i] = inverseInertia[i] != 0.0f ? local[i] / inverseInertia[i] : 0.0f;
-    object.applyTorque(ToBullet(component.m_torque) + basis * local);
-    object.applyTorqueImpulse(ToBullet(component.m_angularImpulse));
-    component.m_force = component.m_torque = component.m_angularAcceleration = component.m_angularImpulse = glm::vec3(0.0f);
+    // Most bodies are pushed and turned by nothing most steps (bullets never): adding nothing is
+    // left out.
+    const glm::vec3 none(0.0f);
+    if (component.m_force != none) object.applyCentralForce(ToBullet(component.m_force));
+    if (component.m_torque != none || component.m_angularAcceleration != none) {
+        // Torque that accelerates whatever the mass: through the inertia, in world axes.
+        const btMatrix3x3& basis = object.getWorldTransform().getBasis();
+        const btVector3 inverseInertia = object.getInvInertiaDiagLocal();
+        btVector3 local = basis.transpose() * ToBullet(component.m_angularAcceleration);
+        for (int i = 0; i < 3; ++i) local[i] = inverseInertia[i] != 0.0f ? local[i] / inverseInertia[i] : 0.0f;
+        object.applyTorque(ToBullet(component.m_torque) + basis * local);
+    }
+    if (component.m_angularImpulse != none) object.applyTorqueImpulse(ToBullet(component.m_angularImpulse));
+    component.m_force = component.m_torque = component.m_angularAcceleration = component.m_angularImpulse = none;
     body.stepVelocity = ToGlm(object.getLinearVelocity());
 }
 
@@ -546,15 +551,37 @@ void BulletScene::RebalanceStaticTree() {
     m_balancedStaticLeaves = leaves;
 }
 
+bool BulletScene::MoveStraight(RigidBodyRecord& body, float seconds) {
+    // A body that neither falls, is pushed nor turns (a bullet) only slides: Bullet's own
+    // damping, velocity and position steps, done here in the same float operations, and its
+    // rotation left exactly as the game set it (Bullet's step would round it through a matrix).
+    btRigidBody& object = *body.object;
+    const btVector3 zero(0.0f, 0.0f, 0.0f);
+    if (body.applied.useGravity || object.getTotalForce() != zero || object.getTotalTorque() != zero ||
+        object.getAngularVelocity() != zero)
+        return false;
+    btVector3 velocity = object.getLinearVelocity() * std::pow(1.0f - object.getLinearDamping(), seconds);
+    velocity += object.getTotalForce() * (object.getInvMass() * seconds);
+    object.setLinearVelocity(velocity);
+    btTransform& pose = object.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + velocity * seconds);
+    object.setInterpolationWorldTransform(pose);
+    object.setInterpolationLinearVelocity(velocity);
+    return true;
+}
+
 void BulletScene::MoveFreeBodies(float seconds) {
     // The same stages a step takes a lone body through: gravity, damping, forces, then the pose.
     for (auto& body : m_bodies) {
+        body->straight = false;
         if (!body->object || body->object->isInWorld()) continue;
         btRigidBody& object = *body->object;
         if (body->applied.kinematic) {
             object.saveKinematicState(seconds);
             continue;
         }
+        body->straight = MoveStraight(*body, seconds);
+        if (body->straight) continue;
         if (body->applied.useGravity) object.setGravity(m_world->getGravity());
         object.applyGravity();
         object.applyDamping(seconds);
@@ -581,7 +608,7 @@ void BulletScene::WriteBack() {
         Transform& transform = component.GetTransform();
         const btTransform& pose = object.getWorldTransform();
         transform.SetPosition(ToGlm(pose.getOrigin()));
-        transform.SetRotation(ToGlm(pose.getRotation()));
+        if (!body->straight) transform.SetRotation(ToGlm(pose.getRotation()));
         // Read back what the transform holds, so that the next sync sees "unchanged".
         body->position = transform.Position();
         body->rotation = transform.Rotation();

@@ -64,6 +64,7 @@ struct RigidBodyRecord {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 stepVelocity{0.0f};  // during the last step, for collision reports
+    bool straight = false;         // moved outside the Bullet world without turning in the last step
     bool Dynamic() const { return !applied.kinematic; }
 };
 
@@ -128,6 +129,7 @@ private:
     void Rebuild(RigidBodyRecord& body);
     void Readd(btCollisionObject& object, int group);
     void MoveFreeBodies(float seconds);
+    bool MoveStraight(RigidBodyRecord& body, float seconds);
     void RebalanceStaticTree();
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;

@@ -152,6 +152,46 @@ private:
     const btCollisionObject& m_probe;
 };
 
+// What Bullet's convexSweepTest does for a shape that keeps its orientation along the way, less
+// the bounds of a turn it never makes (which cost that call more than finding the candidates):
+// the broadphase hands over every entry the swept box crosses, in the same order, and each
+// one is swept against exactly as there.
+class SweepCandidates : public btBroadphaseRayCallback {
+public:
+    SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                    btCollisionWorld::ConvexResultCallback& result)
+        : m_shape(shape), m_from(from), m_to(to), m_result(result) {
+        const btVector3 way = to.getOrigin() - from.getOrigin();
+        const btVector3 direction = way.fuzzyZero() ? btVector3(0.0f, 0.0f, 0.0f) : way.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(way);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (m_result.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (m_result.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), m_result, 0.0f);
+        return true;
+    }
+    void Run(btBroadphaseInterface& broadphase) {
+        btTransform turn = btTransform::getIdentity();
+        turn.setBasis(m_from.getBasis());
+        btVector3 min, max;
+        m_shape.getAabb(turn, min, max);
+        broadphase.rayTest(m_from.getOrigin(), m_to.getOrigin(), *this, min, max);
+    }
+
+private:
+    const btConvexShape& m_shape;
+    const btTransform& m_from;
+    const btTransform& m_to;
+    btCollisionWorld::ConvexResultCallback& m_result;
+};
+
 struct Sweep {
     btVector3 direction;
     float length;
@@ -239,7 +279,7 @@ std::vector<RaycastHit> CastShape(BulletScene& scene, const btConvexShape& shape
     btTransform to = from;
     to.setOrigin(from.getOrigin() + sweep.direction * sweep.length);
     SweepCallback callback(filter, hits, sweep.length);
-    scene.World().convexSweepTest(&shape, from, to, callback);
+    SweepCandidates(shape, from, to, callback).Run(*scene.World().getBroadphase());
     return std::move(hits).Sorted();
 }
 

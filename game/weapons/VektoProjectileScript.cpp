@@ -51,7 +51,11 @@ void VektoProjectileScript::OnPhysicsStep() {
     const float step = runtime.GetTime().FixedDelta();
     const glm::vec3 velocity = m_Rb->Velocity();
     const float speed = glm::length(velocity);
-    if (speed != 0.0f) GetTransform().LookAt(GetTransform().Position() + velocity);
+    if (speed != 0.0f && (velocity != m_facing || GetTransform().Rotation() != m_facingRotation)) {
+        GetTransform().LookAt(GetTransform().Position() + velocity);
+        m_facing = velocity;
+        m_facingRotation = GetTransform().Rotation();
+    }
 
     glm::vec3 direction = velocity;
     if (m_Rb->m_UseGravity) direction += runtime.GetPhysics().Gravity() * step;

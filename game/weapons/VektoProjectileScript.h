@@ -43,4 +43,8 @@ private:
     void Impact(const Engine::RaycastHit& hit);
 
     Engine::Handle<Engine::SceneObject> m_projectileParticle;  // the live flying effect
+    // The velocity it last turned along and the rotation that gave: a bullet flying straight
+    // need not turn again.
+    glm::vec3 m_facing{0.0f};
+    glm::quat m_facingRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

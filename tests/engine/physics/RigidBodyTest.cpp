@@ -200,6 +200,41 @@ TEST(PhysicsBodies, ABodyWithoutASolidShapeFliesLikeASolidOne) {
     }
 }
 
+// A body outside the simulated world that neither falls, is pushed nor turns (a bullet) slides on
+// its own: as far as a solid one, its rotation kept to the bit; once something turns it, it turns
+// as a solid one does.
+TEST(PhysicsBodies, ABodyWithoutASolidShapeSlidesAndTurnsLikeASolidOne) {
+    const glm::quat aimed = glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 3)));
+    const auto fly = [&](bool solid) {
+        Testing::TestWorld world;
+        SceneObject& object = world.Create("Shot");
+        object.GetTransform().SetPosition({0, 10, 0});
+        object.GetTransform().SetRotation(aimed);
+        const glm::quat set = object.GetTransform().Rotation();
+        object.AddComponent<SphereCollider>().m_IsTrigger = !solid;
+        auto& body = object.AddComponent<RigidBody>();
+        body.m_UseGravity = false;
+        body.m_Drag = 0.5f;
+        body.SetVelocity({6, 2, -30});
+        world.Frames(30);
+        const glm::vec3 slid = object.GetTransform().Position();
+        const glm::quat kept = object.GetTransform().Rotation();
+        body.AddTorque({0, 2, 0}, ForceMode::VelocityChange);
+        world.Frames(10);
+        return std::tuple{slid, kept == set, object.GetTransform().Position(), object.GetTransform().Rotation(),
+                          body.Velocity()};
+    };
+    const auto [slid, solidKept, position, rotation, velocity] = fly(true);
+    const auto [freeSlid, freeKept, freePosition, freeRotation, freeVelocity] = fly(false);
+    EXPECT_NEAR(glm::distance(freeSlid, slid), 0.0f, 1e-4f);
+    EXPECT_LT(slid.z, -10.0f) << "it flew";
+    EXPECT_TRUE(freeKept) << "sliding leaves the rotation as set";
+    EXPECT_NEAR(glm::distance(freePosition, position), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(freeVelocity, velocity), 0.0f, 1e-4f);
+    EXPECT_LT(std::abs(glm::dot(freeRotation, aimed)), 0.999f) << "the torque turned it";
+    EXPECT_NEAR(std::abs(glm::dot(freeRotation, rotation)), 1.0f, 1e-5f);
+}
+
 // A trigger-only body falls through the ground; the moment its sphere turns solid it lands.
 TEST(PhysicsBodies, ABodyWhoseTriggerTurnsSolidLands) {
     Testing::TestWorld world;
