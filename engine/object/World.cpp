@@ -29,13 +29,22 @@ void World::MissingService(const char* name) {
 
 std::uint64_t World::NextSeed() const { return Required(m_services.seeds, "random seeds").Next(); }
 
-void World::Invoke(Component& component, void (Component::*hook)(), const char* where) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& e) {
-        Log::Get().Exception(e.what(), std::string("in ") + component.TypeName() + "." + where + " of '" +
+void World::ReportFault(const Component& component, const char* where, const std::exception& fault) {
+    Log::Get().Exception(fault.what(), std::string("in ") + component.TypeName() + "." + where + " of '" +
                                            component.ObjectName() + "'");
+}
+
+template <class Call>
+void World::Guarded(Component& component, Call call, const char* where) {
+    try {
+        call(component);
+    } catch (const std::exception& e) {
+        ReportFault(component, where, e);
     }
+}
+
+void World::Invoke(Component& component, void (Component::*hook)(), const char* where) {
+    Guarded(component, [hook](Component& c) { (c.*hook)(); }, where);
 }
 
 SceneObject& World::CreateDormant(std::string name, Transform* parent, Scene* scene) {
@@ -87,6 +96,9 @@ void World::OnBecameActive(SceneObject& object) {
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
         if (!component.m_started && !component.m_waitingListed) Unpark(component);
+        for (const ComponentKind::Hook hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
+            if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
+        component.m_parkedHooks = 0;
         if (!component.m_created) {
             component.m_created = true;
             Invoke(component, &Component::OnCreated, "OnCreated");
@@ -177,13 +189,36 @@ void World::OnComponentGone(Component& component) {
     std::erase_if(m_revived, [&](const Listed& entry) { return entry.listed == &component; });
 }
 
-void World::Unpark(Component& component) {
-    component.m_waitingListed = true;
+World::PassList& World::HookList(ComponentKind::Hook hook) {
+    switch (hook) {
+        case ComponentKind::kPhysicsStep: return m_physicsStepPass;
+        case ComponentKind::kFrame: return m_framePass;
+        case ComponentKind::kAfterFrame: break;
+    }
+    return m_afterFramePass;
+}
+
+void World::Relist(PassList& list, Component& component) {
     const Listed key = KeyOf(component);
-    if (m_startPassAt && *m_startPassAt < key)
+    if (m_running == &list && m_passAt && *m_passAt < key)
         m_revived.insert(std::upper_bound(m_revived.begin(), m_revived.end(), key), key);
     else
-        Enlist(m_waitingToStart, component);
+        Enlist(list, component);
+}
+
+void World::Unpark(Component& component) {
+    component.m_waitingListed = true;
+    Relist(m_waitingToStart, component);
+}
+
+template <class Visit>
+void World::VisitRevived(PassList& list, const Listed* before, Visit visit) {
+    while (!m_revived.empty() && (!before || m_revived.front() < *before)) {
+        const Listed entry = m_revived.front();
+        m_revived.erase(m_revived.begin());
+        m_passAt = &entry;
+        if (visit(*entry.listed)) list.joiners.push_back(entry.listed);
+    }
 }
 
 void World::SettleAfterPass() {
@@ -211,60 +246,57 @@ bool World::StartOrKeepWaiting(Component& component) {
     return false;
 }
 
-void World::RunStartHooks() {
-    // Components that join during the pass (on objects its hooks create) start next frame.
+template <class Visit>
+void World::RunPass(PassList& list, Visit visit) {
     m_inPass = true;
-    const auto startRevived = [this](const Listed* before) {
-        while (!m_revived.empty() && (!before || m_revived.front() < *before)) {
-            const Listed entry = m_revived.front();
-            m_revived.erase(m_revived.begin());
-            m_startPassAt = entry;
-            if (StartOrKeepWaiting(*entry.listed)) m_waitingToStart.joiners.push_back(entry.listed);
-        }
-    };
-    std::vector<Listed>& members = m_waitingToStart.members;
+    m_running = &list;
+    std::vector<Listed>& members = list.members;  // joiners wait aside, so it does not move
     const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        startRevived(&members[i]);
-        m_startPassAt = members[i];
+        if (!m_revived.empty()) VisitRevived(list, &members[i], visit);
+        m_passAt = &members[i];
         Component* component = members[i].listed;
-        if (!component || StartOrKeepWaiting(*component)) continue;
+        if (!component || visit(*component)) continue;
         members[i].listed = nullptr;
-        m_waitingToStart.gaps = true;
+        list.gaps = true;
     }
-    startRevived(nullptr);
-    m_startPassAt.reset();
+    VisitRevived(list, nullptr, visit);
+    m_passAt = nullptr;
+    m_running = nullptr;
     m_inPass = false;
     SettleAfterPass();
 }
 
-void World::RunHookPass(PassList& list, ComponentKind::Hook hook, void (Component::*call)(), const char* where) {
-    m_inPass = true;
-    const std::size_t count = list.members.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = list.members[i].listed;
-        if (!component) continue;
-        if (component->Kind().Lacks(hook)) {
-            list.members[i].listed = nullptr;
-            list.gaps = true;
-            continue;
+void World::RunStartHooks() {
+    // Components that join during the pass (on objects its hooks create) start next frame.
+    RunPass(m_waitingToStart, [this](Component& component) { return StartOrKeepWaiting(component); });
+}
+
+// The hook is a plain virtual call here, not a call through a member pointer.
+template <class Call>
+void World::RunHookPass(PassList& list, ComponentKind::Hook hook, Call call, const char* where) {
+    RunPass(list, [&](Component& component) {
+        if (component.Kind().Lacks(hook)) return false;
+        if (!component.m_owner->m_activeInHierarchy) {
+            component.m_parkedHooks = static_cast<std::uint8_t>(component.m_parkedHooks | hook);
+            return false;
         }
-        if (component->m_started && component->m_enabled && component->m_created &&
-            component->m_owner->m_activeInHierarchy)
-            Invoke(*component, call, where);
-    }
-    m_inPass = false;
-    SettleAfterPass();
+        if (component.m_started && component.m_enabled && component.m_created) Guarded(component, call, where);
+        return true;
+    });
 }
 
 void World::RunPhysicsStepHooks() {
-    RunHookPass(m_physicsStepPass, ComponentKind::kPhysicsStep, &Component::OnPhysicsStep, "OnPhysicsStep");
+    RunHookPass(m_physicsStepPass, ComponentKind::kPhysicsStep, [](Component& c) { c.OnPhysicsStep(); },
+                "OnPhysicsStep");
 }
 
-void World::RunFrameHooks() { RunHookPass(m_framePass, ComponentKind::kFrame, &Component::OnFrame, "OnFrame"); }
+void World::RunFrameHooks() {
+    RunHookPass(m_framePass, ComponentKind::kFrame, [](Component& c) { c.OnFrame(); }, "OnFrame");
+}
 
 void World::RunAfterFrameHooks() {
-    RunHookPass(m_afterFramePass, ComponentKind::kAfterFrame, &Component::OnAfterFrame, "OnAfterFrame");
+    RunHookPass(m_afterFramePass, ComponentKind::kAfterFrame, [](Component& c) { c.OnAfterFrame(); }, "OnAfterFrame");
 }
 
 void World::Destroy(Object& target, float delay) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,7 +138,9 @@ private:
     [[noreturn]] static void MissingService(const char* name);
     // The components a frame pass visits, in the order of their objects' creation and then of
     // their attaching; a component leaves when it is destroyed, or when its class turns out to
-    // leave the hook to Component. Joiners during a pass wait for the pass to end.
+    // leave the hook to Component. Joiners during a pass wait for the pass to end. A component
+    // found on an inactive object is parked outside the list until its object becomes active
+    // again, so that hidden screens and idle props cost the passes nothing.
     struct Listed {
         std::uint64_t object;
         std::uint64_t component;
@@ -156,7 +158,21 @@ private:
     void Enlist(PassList& list, Component& component);
     void Unlist(PassList& list, const Component& component);
     void SettleAfterPass();
-    void RunHookPass(PassList& list, ComponentKind::Hook hook, void (Component::*call)(), const char* where);
+    // Visits every listed component for `hook`; one whose class lacks it leaves the list.
+    template <class Call>
+    void RunHookPass(PassList& list, ComponentKind::Hook hook, Call call, const char* where);
+    template <class Call>
+    static void Guarded(Component& component, Call call, const char* where);
+    static void ReportFault(const Component& component, const char* where, const std::exception& fault);
+    // Back into a list it was parked from: within that list's pass and after its place, it is
+    // visited in that pass, as it would have been had it stayed.
+    void Relist(PassList& list, Component& component);
+    // One pass over a list; `visit` answers whether the component stays in it.
+    template <class Visit>
+    void RunPass(PassList& list, Visit visit);
+    // Visits the revived entries that come before `before` (all of them when null).
+    template <class Visit>
+    void VisitRevived(PassList& list, const Listed* before, Visit visit);
     void Unpark(Component& component);
     // False when the component leaves the start queue: started, or parked.
     bool StartOrKeepWaiting(Component& component);
@@ -177,11 +193,13 @@ private:
     // an inactive object is parked outside the queue until its object becomes active, so that a
     // hidden screen's components cost the start pass nothing.
     PassList m_waitingToStart;
-    // Parked components woken during the start pass after its place: they start in that pass,
-    // as they would have had they stayed in the queue. Sorted like the queue.
+    // Parked components woken during a pass after its place: they are visited in that pass, as
+    // they would have been had they stayed in the list. Sorted like the list.
     std::vector<Listed> m_revived;
-    std::optional<Listed> m_startPassAt;  // the entry the start pass is at
+    PassList* m_running = nullptr;   // the list whose pass runs
+    const Listed* m_passAt = nullptr;  // the entry that pass is at
     PassList m_physicsStepPass, m_framePass, m_afterFramePass;
+    PassList& HookList(ComponentKind::Hook hook);
     bool m_inPass = false;
 };
 

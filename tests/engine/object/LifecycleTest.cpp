@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -147,6 +148,57 @@ TEST_F(LifecycleTest, HiddenComponentsStartOnceShownInTheWorldsOrder) {
     world.Frames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "before:enabled", "before:frame", "after:frame"}))
         << "a start runs once";
+}
+
+// Runs a given action once, from its next frame hook.
+class FrameAction : public Component {
+public:
+    std::function<void()> m_action;
+    void OnFrame() override {
+        if (m_action) std::exchange(m_action, {})();
+    }
+};
+
+// A started component on a hidden object leaves the frame pass until its object is shown; shown
+// by a frame hook, it runs in that same pass when it comes after the hook in the world's order,
+// else from the next frame, and never twice a pass however often its object comes and goes.
+TEST_F(LifecycleTest, HiddenComponentsSitOutTheFramePassAndRejoinItInTheWorldsOrder) {
+    SceneObject& before = MakeRecorder("before").GetSceneObject();
+    FrameAction& action = world.Create("action").AddComponent<FrameAction>();
+    SceneObject& after = MakeRecorder("after").GetSceneObject();
+    world.Frames(1);
+    Take();
+    before.SetActive(false);
+    after.SetActive(false);
+    world.Frames(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "after:disabled"}));
+
+    action.m_action = [&] {
+        before.SetActive(true);
+        after.SetActive(true);
+    };
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:enabled", "after:enabled", "after:frame"}));
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+
+    action.m_action = [&] {
+        for (SceneObject* object : {&before, &after}) {
+            object->SetActive(false);
+            object->SetActive(true);
+        }
+    };
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:frame", "before:disabled", "before:enabled", "after:disabled",
+                                                "after:enabled", "after:frame"}));
+    for (int i = 0; i < 2; ++i) {
+        after.SetActive(false);
+        world.Frames(1);
+        after.SetActive(true);
+    }
+    Take();
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:frame", "after:frame"}));
 }
 
 TEST_F(LifecycleTest, DisablingOneComponentSkipsOnlyItsHooks) {
