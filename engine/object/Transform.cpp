@@ -1,7 +1,6 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/object/SceneObject.h"
@@ -47,8 +46,14 @@ void Transform::MarkStale() {
 }
 
 void Transform::Recompute() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                            glm::scale(glm::mat4(1.0f), m_localScale);
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position as
+    // the last column (what the two products give, without their multiplications by 0 and 1).
+    glm::mat4 local = glm::mat4_cast(m_localRotation);
+    local[0] *= m_localScale.x;
+    local[1] *= m_localScale.y;
+    local[2] *= m_localScale.z;
+    local[3] = glm::vec4(m_localPosition, 1.0f);
+    m_world.hasInverse = false;
     if (m_parent) {
         const WorldPose& parent = m_parent->Cached();
         m_world.matrix = parent.matrix * local;
@@ -67,9 +72,18 @@ void Transform::Recompute() const {
 
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 
+const glm::mat4& Transform::CachedInverse() const {
+    Cached();
+    if (!m_world.hasInverse) {
+        m_world.inverse = glm::inverse(m_world.matrix);
+        m_world.hasInverse = true;
+    }
+    return m_world.inverse;
+}
+
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     Assign(m_localPosition,
-           m_parent ? glm::vec3(m_parent->WorldToLocal() * glm::vec4(worldPosition, 1.0f)) : worldPosition);
+           m_parent ? glm::vec3(m_parent->CachedInverse() * glm::vec4(worldPosition, 1.0f)) : worldPosition);
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
@@ -90,7 +104,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    return glm::vec3(CachedInverse() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {

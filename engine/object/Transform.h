@@ -45,7 +45,7 @@ public:
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
     glm::mat4 LocalToWorld() const { return Cached().matrix; }
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::mat4 WorldToLocal() const { return CachedInverse(); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -77,12 +77,16 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         std::uint64_t stamp = 0;
+        // The matrix's inverse, worked out the first time a child or a caller asks for it.
+        glm::mat4 inverse{1.0f};
+        bool hasInverse = false;
     };
     const WorldPose& Cached() const {
         if (m_stale) Recompute();
         return m_world;
     }
     void Recompute() const;
+    const glm::mat4& CachedInverse() const;
     void MarkStale();
     // Layouts and followers set the same values frame after frame: only a change (to the bit)
     // marks the subtree stale.
