@@ -39,10 +39,18 @@ glm::vec3 AnimationClip::SampleVector(const std::vector<ClipKey>& keys, float ti
     return glm::mix(keys[s.from].m_Value, keys[s.to].m_Value, s.weight);
 }
 
-glm::quat AnimationClip::SampleRotation(const std::vector<ClipKey>& keys, float time) {
+std::vector<glm::quat> AnimationClip::Turns(const std::vector<ClipKey>& keys) {
+    std::vector<glm::quat> turns;
+    turns.reserve(keys.size());
+    for (const ClipKey& key : keys) turns.push_back(Transform::FromEuler(key.m_Value));
+    return turns;
+}
+
+glm::quat AnimationClip::SampleRotation(const std::vector<ClipKey>& keys, const std::vector<glm::quat>& turns,
+                                        float time) {
     if (keys.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const Segment s = Locate(keys, time);
-    return glm::slerp(Transform::FromEuler(keys[s.from].m_Value), Transform::FromEuler(keys[s.to].m_Value), s.weight);
+    return glm::slerp(turns[s.from], turns[s.to], s.weight);
 }
 
 }  // namespace Engine

@@ -41,8 +41,10 @@ public:
     using DataAsset::DataAsset;
 
     static glm::vec3 SampleVector(const std::vector<ClipKey>& keys, float time);
-    // Rotation keys are Euler degrees; between keys the rotation turns the short way.
-    static glm::quat SampleRotation(const std::vector<ClipKey>& keys, float time);
+    // Rotation keys are Euler degrees; between keys the rotation turns the short way. `turns`
+    // holds the keys as rotations (Turns), worked out once rather than at every sample.
+    static std::vector<glm::quat> Turns(const std::vector<ClipKey>& keys);
+    static glm::quat SampleRotation(const std::vector<ClipKey>& keys, const std::vector<glm::quat>& turns, float time);
 
     BOOST_DESCRIBE_CLASS(AnimationClip, (DataAsset), (m_Length, m_Loop, m_Tracks), (), ())
 };

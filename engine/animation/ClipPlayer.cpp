@@ -143,8 +143,13 @@ void ClipPlayer::Play(const Handle<AnimationClip>& clip, bool triggered, bool fi
     m_triggered = triggered;
     m_final = final;
     m_trackBones.clear();
+    m_trackTurns.clear();
+    m_appliedValid = false;
     if (!m_clip) return;
-    for (const ClipTrack& track : m_clip->m_Tracks) m_trackBones.push_back(BoneFor(track.m_Path));
+    for (const ClipTrack& track : m_clip->m_Tracks) {
+        m_trackBones.push_back(BoneFor(track.m_Path));
+        m_trackTurns.push_back(AnimationClip::Turns(track.m_Rotation));
+    }
 }
 
 int ClipPlayer::BoneFor(const std::string& path) {
@@ -165,24 +170,36 @@ int ClipPlayer::BoneFor(const std::string& path) {
 
 void ClipPlayer::ApplyPose() {
     const float weight = m_BlendTime > 0.0f ? std::min(m_blendElapsed / m_BlendTime, 1.0f) : 1.0f;
-    std::vector<Pose>& targets = m_targets;
-    targets.clear();
-    for (const Bone& bone : m_bones) targets.push_back(bone.rest);
-    for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
-        if (m_trackBones[i] < 0) continue;
-        const ClipTrack& track = m_clip->m_Tracks[i];
-        Pose& target = targets[static_cast<std::size_t>(m_trackBones[i])];
-        if (!track.m_Position.empty()) target.position += AnimationClip::SampleVector(track.m_Position, m_time);
-        if (!track.m_Rotation.empty()) target.rotation *= AnimationClip::SampleRotation(track.m_Rotation, m_time);
-        if (!track.m_Scale.empty()) target.scale *= AnimationClip::SampleVector(track.m_Scale, m_time);
+    if (!m_appliedValid || m_appliedTime != m_time || m_appliedWeight != weight) {
+        std::vector<Pose>& targets = m_targets;
+        targets.clear();
+        for (const Bone& bone : m_bones) targets.push_back(bone.rest);
+        for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
+            if (m_trackBones[i] < 0) continue;
+            const ClipTrack& track = m_clip->m_Tracks[i];
+            Pose& target = targets[static_cast<std::size_t>(m_trackBones[i])];
+            if (!track.m_Position.empty()) target.position += AnimationClip::SampleVector(track.m_Position, m_time);
+            if (!track.m_Rotation.empty())
+                target.rotation *= AnimationClip::SampleRotation(track.m_Rotation, m_trackTurns[i], m_time);
+            if (!track.m_Scale.empty()) target.scale *= AnimationClip::SampleVector(track.m_Scale, m_time);
+        }
+        m_applied.resize(m_bones.size());
+        for (std::size_t i = 0; i < m_bones.size(); ++i) {
+            const Pose& from = m_bones[i].from;
+            m_applied[i] = {glm::mix(from.position, targets[i].position, weight),
+                            glm::slerp(from.rotation, targets[i].rotation, weight),
+                            glm::mix(from.scale, targets[i].scale, weight)};
+        }
+        m_appliedValid = true;
+        m_appliedTime = m_time;
+        m_appliedWeight = weight;
     }
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         if (!m_bones[i].object) continue;
         Transform& t = m_bones[i].object->GetTransform();
-        const Pose& from = m_bones[i].from;
-        t.SetLocalPosition(glm::mix(from.position, targets[i].position, weight));
-        t.SetLocalRotation(glm::slerp(from.rotation, targets[i].rotation, weight));
-        t.SetLocalScale(glm::mix(from.scale, targets[i].scale, weight));
+        t.SetLocalPosition(m_applied[i].position);
+        t.SetLocalRotation(m_applied[i].rotation);
+        t.SetLocalScale(m_applied[i].scale);
     }
 }
 

@@ -83,7 +83,14 @@ private:
     bool m_final = false;
     std::vector<Bone> m_bones;
     std::vector<int> m_trackBones;   // per track of the current clip: its bone, or -1
+    std::vector<std::vector<glm::quat>> m_trackTurns;  // per track of the current clip: its rotation keys turned
     std::vector<Pose> m_targets;     // per bone, this frame's pose before blending; kept to spare allocations
+    // What the last ApplyPose wrote, and at which clip time and blend weight: a clip that stands
+    // still (ended, or played at speed 0) writes the same pose again without sampling.
+    std::vector<Pose> m_applied;
+    bool m_appliedValid = false;
+    float m_appliedTime = 0.0f;
+    float m_appliedWeight = 0.0f;
 };
 
 }  // namespace Engine
