@@ -34,13 +34,22 @@ void VirtualCamera::UpdatePose(float deltaTime) {
             self.SetPosition(wanted);
         } else {
             const glm::vec3 lag = glm::inverse(axes) * (wanted - self.Position());
-            const glm::vec3 step{lag.x * Closed(m_Damping.x, deltaTime), lag.y * Closed(m_Damping.y, deltaTime),
-                                 lag.z * Closed(m_Damping.z, deltaTime)};
-            self.SetPosition(self.Position() + axes * step);
+            self.SetPosition(self.Position() + axes * (lag * ClosedShare(deltaTime)));
         }
     }
     if (SceneObject* lookAt = m_LookAt.Get()) self.LookAt(lookAt->GetTransform().Position());
     m_placed = true;
+}
+
+// Frames mostly last the same and dampings rarely change: the three powers are worked out again
+// only when either does.
+glm::vec3 VirtualCamera::ClosedShare(float deltaTime) {
+    if (deltaTime != m_closedDelta || m_Damping != m_closedDamping) {
+        m_closedDelta = deltaTime;
+        m_closedDamping = m_Damping;
+        m_closed = {Closed(m_Damping.x, deltaTime), Closed(m_Damping.y, deltaTime), Closed(m_Damping.z, deltaTime)};
+    }
+    return m_closed;
 }
 
 CameraPose VirtualCamera::Pose() const {

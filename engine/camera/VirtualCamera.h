@@ -44,7 +44,13 @@ public:
                          (), ())
 
 private:
+    // Per axis, the share of the lag closed in one update of `deltaTime` seconds.
+    glm::vec3 ClosedShare(float deltaTime);
+
     std::uint64_t m_activationOrder = 0;
+    float m_closedDelta = -1.0f;  // the frame time and dampings m_closed was worked out for
+    glm::vec3 m_closedDamping{0.0f};
+    glm::vec3 m_closed{1.0f};
     bool m_placed = false;  // false until the first update after being enabled
 };
 
