@@ -1,5 +1,7 @@
 #include "game/obstacles/gates/IncrementalGate.h"
 
+#include <cstring>
+
 #include "engine/reflect/Registration.h"
 #include "game/obstacles/NumberText.h"
 #include "game/runner/interactables/LevelRunner.h"
@@ -27,7 +29,19 @@ void IncrementalGate::UpdateGateElements() {
     if (!m_SlotDataClone) return;
     const std::string sign = GetOperation();
     if (m_TitleText) m_TitleText->SetText(m_SlotDataClone->m_Title);
-    if (m_ValueText) m_ValueText->SetText(sign + FixedNumber(ShownValue(), 1));
+    if (m_ValueText) m_ValueText->SetText(sign + ShownNumber());
+}
+
+// The value changes only when the gate is shot, but is shown every frame: format it again only
+// then (to the bit: -0 reads "-0.0").
+const std::string& IncrementalGate::ShownNumber() {
+    const float shown = ShownValue();
+    if (!m_shownValid || std::memcmp(&shown, &m_shownFor, sizeof shown) != 0) {
+        m_shownNumber = FixedNumber(shown, 1);
+        m_shownFor = shown;
+        m_shownValid = true;
+    }
+    return m_shownNumber;
 }
 
 std::string IncrementalGate::GetOperation() {

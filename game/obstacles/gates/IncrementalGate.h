@@ -54,6 +54,11 @@ private:
     void CopySlotData();
     void SetFrameMaterial(const Engine::Handle<Engine::Material>& material);
     float ShownValue() const { return m_SlotDataClone->m_Value * m_SlotDataClone->m_OffsetMultiplier; }
+    const std::string& ShownNumber();
+
+    std::string m_shownNumber;  // ShownValue as the label writes it, kept while the value stays
+    float m_shownFor = 0.0f;
+    bool m_shownValid = false;
 };
 
 }  // namespace Tarnel::RunnerGenerator
