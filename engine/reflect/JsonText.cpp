@@ -1,6 +1,8 @@
 #include "engine/reflect/JsonText.h"
 
+#include <array>
 #include <charconv>
+#include <optional>
 #include <cstdint>
 #include <stdexcept>
 
@@ -78,10 +80,11 @@ private:
             case '{': return Object(out, depth + 1);
             case '[': return Array(out, depth + 1);
             case '"': {
-                std::string text;
-                if (!String(text)) return false;
-                out = Json(std::move(text));
-                return true;
+                // Straight into the value's own string: no temporary to move and free.
+                out = Json(nlohmann::detail::value_t::string);
+                auto& text = out.template get_ref<typename Json::string_t&>();
+                if (const auto plain = PlainString()) return text.assign(*plain), true;
+                return String(text);
             }
             case 't': out = true; return Literal("true");
             case 'f': out = false; return Literal("false");
@@ -107,21 +110,60 @@ private:
     }
 
     bool Object(Json& out, int depth) {
-        out = Json::object();
+        out = Json(nlohmann::detail::value_t::object);  // the list form, object(), costs as much again
         auto& members = out.template get_ref<typename Json::object_t&>();
         std::string key;
         return Items('}', depth, [&] {
             SkipSpace();
-            if (m_at == m_end || *m_at != '"' || !String(key)) return false;
+            if (m_at == m_end || *m_at != '"') return false;
+            Json* slot = nullptr;
+            if (const auto plain = PlainString()) {
+                slot = &Slot(members, *plain);
+            } else {
+                if (!String(key)) return false;
+                slot = &members[key];
+            }
             SkipSpace();
             if (m_at == m_end || *m_at != ':') return false;
             ++m_at;
-            return Value(members[key], depth);
+            return Value(*slot, depth);
         });
     }
 
+    // The member's value, made null when the key is new; a repeated key gives the same slot, so
+    // that the later value replaces the earlier.
+    template <class Members>
+    static Json& Slot(Members& members, std::string_view key) {
+        if constexpr (requires { members.lower_bound(key); }) {
+            auto it = members.lower_bound(key);
+            if (it == members.end() || it->first != key)
+                it = members.emplace_hint(it, std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+            return it->second;
+        } else {
+            return members[std::string(key)];
+        }
+    }
+
+    // Most keys and texts are plain ASCII without escapes: taken as they stand in the text. At the
+    // opening quote; past the closing one on success, unmoved otherwise.
+    std::optional<std::string_view> PlainString() {
+        const char* end = m_at + 1;
+        while (end != m_end && kPlainCharacter[static_cast<unsigned char>(*end)]) ++end;
+        if (end == m_end || *end != '"') return std::nullopt;
+        const std::string_view text(m_at + 1, static_cast<std::size_t>(end - m_at - 1));
+        m_at = end + 1;
+        return text;
+    }
+
+    // Printable ASCII other than the quote and the backslash.
+    static constexpr auto kPlainCharacter = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     bool Array(Json& out, int depth) {
-        out = Json::array();
+        out = Json(nlohmann::detail::value_t::array);
         auto& elements = out.template get_ref<typename Json::array_t&>();
         return Items(']', depth, [&] { return Value(elements.emplace_back(), depth); });
     }
@@ -250,6 +292,21 @@ bool ParseAs(std::string_view text, Json& out, std::string& error) {
     return false;
 }
 
+void ReleaseBelow(nlohmann::json& value, int depth) {
+    if (depth > kMaxDepth) return;
+    if (value.is_array()) {
+        auto& elements = value.get_ref<nlohmann::json::array_t&>();
+        for (auto& element : elements)
+            if (element.is_structured()) ReleaseBelow(element, depth + 1);
+        elements.clear();
+    } else if (value.is_object()) {
+        auto& members = value.get_ref<nlohmann::json::object_t&>();
+        for (auto& [key, member] : members)
+            if (member.is_structured()) ReleaseBelow(member, depth + 1);
+        members.clear();
+    }
+}
+
 template <class Json>
 void Append(const Json& value, std::string& out, std::size_t limit) {
     // Every level writes a bracket before going deeper, so the recursion stops within limit levels.
@@ -306,6 +363,11 @@ std::string PreviewOf(const Json& value, std::size_t limit) {
 
 bool Parse(std::string_view text, nlohmann::json& out, std::string& error) { return ParseAs(text, out, error); }
 bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error) { return ParseAs(text, out, error); }
+
+void Release(nlohmann::json& value) {
+    ReleaseBelow(value, 0);
+    value = nullptr;
+}
 
 std::string Preview(const nlohmann::json& value, std::size_t limit) { return PreviewOf(value, limit); }
 std::string Preview(const nlohmann::ordered_json& value, std::size_t limit) { return PreviewOf(value, limit); }

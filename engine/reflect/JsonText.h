@@ -20,6 +20,11 @@ inline constexpr int kMaxDepth = 128;
 bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
 bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error);
 
+// Frees a tree and leaves null in its place. The library's destructor moves every nested value
+// onto a stack of its own first, which copes with any depth but costs a third of the parse;
+// this frees leaves first, recursing at most kMaxDepth levels (beyond, the library takes over).
+void Release(nlohmann::json& value);
+
 // The value as compact JSON, cut to at most limit characters followed by "..." when longer.
 // It stops walking the value once the limit is reached, so it costs little on a huge value.
 std::string Preview(const nlohmann::json& value, std::size_t limit);

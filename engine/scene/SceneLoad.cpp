@@ -3,6 +3,7 @@
 #include "engine/data/ContentError.h"
 #include "engine/data/ContentFile.h"
 #include "engine/reflect/JsonFieldReader.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/object/World.h"
 #include "engine/scene/Scene.h"
 
@@ -43,7 +44,7 @@ SceneLoad::Status SceneLoad::Step() {
                     JsonPathStep at(m_reader->Path(), m_next);
                     m_builder.Build((*m_objects)[m_next], *m_reader, nullptr, &m_scene);
                     // Nothing refers to an entry once it is built; freeing it now spreads the cost.
-                    (*m_objects)[m_next] = nullptr;
+                    JsonText::Release((*m_objects)[m_next]);
                     ++m_next;
                 }
                 if (m_next == m_objects->size()) m_phase = Phase::Resolve;
@@ -51,7 +52,7 @@ SceneLoad::Status SceneLoad::Step() {
             }
             case Phase::Resolve:
                 m_builder.Resolve();
-                m_document = nullptr;  // nothing refers to the text any more
+                JsonText::Release(m_document);  // nothing refers to the text any more
                 return Status::Ready;
         }
     } catch (const ContentError& e) {

@@ -108,6 +108,24 @@ TEST(JsonText, ReadsEveryTextAsTheLibrarysParserDoes) {
     }
 }
 
+// Releasing frees leaves first by recursion; a tree deeper than any parse makes (built in
+// memory) must not overflow the stack, and what was released reads as null.
+TEST(JsonText, ReleasingATreeOfAnyDepthLeavesNull) {
+    nlohmann::json parsed;
+    std::string error;
+    ASSERT_TRUE(Engine::JsonText::Parse(R"({"objects":[{"id":"a","c":[1,{"d":[[]]}]},"x"],"n":null})", parsed, error));
+    nlohmann::json deep = nlohmann::json::object();
+    for (int i = 0; i < 100000; ++i) {
+        nlohmann::json outer = nlohmann::json::array();
+        outer.push_back(std::move(deep));
+        deep = nlohmann::json{{"k", std::move(outer)}};
+    }
+    for (nlohmann::json* tree : {&parsed, &deep}) {
+        Engine::JsonText::Release(*tree);
+        EXPECT_TRUE(tree->is_null());
+    }
+}
+
 TEST(JsonText, ADescriptionShowsAtMostFortyCharactersOfAnyValue) {
     struct Case {
         nlohmann::json value;
