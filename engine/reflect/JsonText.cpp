@@ -5,6 +5,7 @@
 #include <optional>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine::JsonText {
 
@@ -50,14 +51,43 @@ private:
 // a later duplicate key winning) for the text it accepts. Anything it does not take on with
 // certainty (a \u escape, a byte-order mark, a syntax fault, a number out of range, too deep a
 // nesting) makes it give up, and the library's parser reads the text again, so that every
-// error and every unusual text is exactly what that parser makes of it.
-template <class Json>
+// error and every unusual text is exactly what that parser makes of it. Without kBuild it only
+// checks the text, building nothing (out is never touched).
+template <class Json, bool kBuild = true>
 class JsonTextQuickReader {
 public:
     explicit JsonTextQuickReader(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
 
     bool Read(Json& out) {
         if (!Value(out, 0)) return false;
+        SkipSpace();
+        return m_at == m_end;
+    }
+
+    // The text is {"<key>": [items]} and nothing else: each item's span, checked but not built.
+    bool Split(std::string_view key, std::vector<std::string_view>& items) {
+        static_assert(!kBuild);
+        Json unused;
+        SkipSpace();
+        if (m_at == m_end || *m_at != '{') return false;
+        ++m_at;
+        SkipSpace();
+        if (m_at == m_end || *m_at != '"' || PlainString() != key) return false;
+        SkipSpace();
+        if (m_at == m_end || *m_at++ != ':') return false;
+        SkipSpace();
+        if (m_at == m_end || *m_at != '[') return false;
+        // The items sit two levels down, as they do when the whole text is read.
+        if (!Items(']', 2, [&] {
+                SkipSpace();
+                const char* start = m_at;
+                if (!Value(unused, 2)) return false;
+                items.emplace_back(start, static_cast<std::size_t>(m_at - start));
+                return true;
+            }))
+            return false;
+        SkipSpace();
+        if (m_at == m_end || *m_at++ != '}') return false;
         SkipSpace();
         return m_at == m_end;
     }
@@ -80,15 +110,16 @@ private:
             case '{': return Object(out, depth + 1);
             case '[': return Array(out, depth + 1);
             case '"': {
+                if constexpr (!kBuild) return PlainString() || String(m_scratch);
                 // Straight into the value's own string: no temporary to move and free.
                 out = Json(nlohmann::detail::value_t::string);
                 auto& text = out.template get_ref<typename Json::string_t&>();
                 if (const auto plain = PlainString()) return text.assign(*plain), true;
                 return String(text);
             }
-            case 't': out = true; return Literal("true");
-            case 'f': out = false; return Literal("false");
-            case 'n': out = nullptr; return Literal("null");
+            case 't': Set(out, true); return Literal("true");
+            case 'f': Set(out, false); return Literal("false");
+            case 'n': Set(out, nullptr); return Literal("null");
             default: return Number(out);
         }
     }
@@ -109,7 +140,21 @@ private:
         }
     }
 
+    template <class Value>
+    static void Set(Json& out, Value value) {
+        if constexpr (kBuild) out = value;
+    }
+
     bool Object(Json& out, int depth) {
+        if constexpr (!kBuild) {
+            return Items('}', depth, [&] {
+                SkipSpace();
+                if (m_at == m_end || *m_at != '"' || !(PlainString() || String(m_scratch))) return false;
+                SkipSpace();
+                if (m_at == m_end || *m_at++ != ':') return false;
+                return Value(out, depth);
+            });
+        }
         out = Json(nlohmann::detail::value_t::object);  // the list form, object(), costs as much again
         auto& members = out.template get_ref<typename Json::object_t&>();
         std::string key;
@@ -163,6 +208,7 @@ private:
     }();
 
     bool Array(Json& out, int depth) {
+        if constexpr (!kBuild) return Items(']', depth, [&] { return Value(out, depth); });
         out = Json(nlohmann::detail::value_t::array);
         auto& elements = out.template get_ref<typename Json::array_t&>();
         return Items(']', depth, [&] { return Value(elements.emplace_back(), depth); });
@@ -235,7 +281,7 @@ private:
         if (p == m_end || !Digit(*p)) return false;
         if (*p == '0') ++p;
         else while (p != m_end && Digit(*p)) ++p;
-        bool integer = true;
+        bool integer = true, exponent = false;
         if (p != m_end && *p == '.') {
             integer = false;
             if (++p == m_end || !Digit(*p)) return false;
@@ -243,33 +289,38 @@ private:
         }
         if (p != m_end && (*p == 'e' || *p == 'E')) {
             integer = false;
+            exponent = true;
             if (++p != m_end && (*p == '+' || *p == '-')) ++p;
             if (p == m_end || !Digit(*p)) return false;
             while (p != m_end && Digit(*p)) ++p;
         }
         m_at = p;
+        // Only checking: no number of 18 characters or fewer without an exponent is out of range.
+        if constexpr (!kBuild)
+            if (!exponent && p - start <= 18) return true;
         if (integer) {
             // As the library does: a whole number that fits is an integer, unsigned unless negative.
             if (*start == '-') {
                 std::int64_t value = 0;
                 if (auto [end, problem] = std::from_chars(start, p, value); problem == std::errc() && end == p)
-                    return out = value, true;
+                    return Set(out, value), true;
             } else {
                 std::uint64_t value = 0;
                 if (auto [end, problem] = std::from_chars(start, p, value); problem == std::errc() && end == p)
-                    return out = value, true;
+                    return Set(out, value), true;
             }
         }
         double value = 0;
         const auto [end, problem] = std::from_chars(start, p, value);
         // Out of range either way (1e999, or below the smallest double): the library's parser words it.
         if (problem != std::errc() || end != p) return false;
-        out = value;
+        Set(out, value);
         return true;
     }
 
     const char* m_at;
     const char* m_end;
+    std::string m_scratch;  // texts checked but not kept
 };
 
 template <class Json>
@@ -363,6 +414,13 @@ std::string PreviewOf(const Json& value, std::size_t limit) {
 
 bool Parse(std::string_view text, nlohmann::json& out, std::string& error) { return ParseAs(text, out, error); }
 bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error) { return ParseAs(text, out, error); }
+
+bool SplitList(std::string_view text, std::string_view key, std::vector<std::string_view>& items) {
+    items.clear();
+    if (JsonTextQuickReader<nlohmann::json, false>(text).Split(key, items)) return true;
+    items.clear();
+    return false;
+}
 
 void Release(nlohmann::json& value) {
     ReleaseBelow(value, 0);

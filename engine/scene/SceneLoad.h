@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/data/ObjectBuilder.h"
 
@@ -40,7 +42,16 @@ private:
     std::string m_fileName;
     Scene& m_scene;
     ObjectBuilder m_builder;
+    std::size_t EntryCount() const { return m_objects ? m_objects->size() : m_spans.size(); }
+    nlohmann::json& Entry(std::size_t index);
+
     ContentReader* m_reader = nullptr;
+    // A plain scene file keeps its text and each entry's span; an entry is parsed just before it is
+    // built and freed just after, so that only one entry's tree exists at a time. Any other file is
+    // parsed whole (m_document), for the library's own word on what is wrong with it.
+    std::string m_text;
+    std::vector<std::string_view> m_spans;
+    nlohmann::json m_entry;
     nlohmann::json m_document;
     nlohmann::json* m_objects = nullptr;
     std::size_t m_next = 0;

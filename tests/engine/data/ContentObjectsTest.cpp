@@ -181,6 +181,12 @@ TEST_F(ContentObjects, StrictnessErrorsNameTheFileThePointerAndWhatWasExpected) 
         {R"([{"template": "Props/DeskLamp", "overrides": [{"type": "Lamp", "fields": {"m_Twin": "nowhere"}}]}])",
          "Bad.json at /objects/0/overrides/0/fields/m_Twin: no object with the id 'nowhere' in this file"},
         {R"({"name": "not a list"})", "Bad.json at /objects: expected a list of object entries, found an object"},
+        {R"([], "extra": 1)", "Bad.json at /extra: unknown key 'extra' in a scene file"},
+        // The whole file is checked before any entry is built: its syntax fault is what is reported.
+        {R"([{"name": "a"}, {"name": }])", "Bad.json at the top: not JSON: [json.exception.parse_error.101]"},
+        {R"([{"nmae": "x"}, {"name": }])", "Bad.json at the top: not JSON: [json.exception.parse_error.101]"},
+        // Text the quick reader leaves to the library's parser still points at the right entry.
+        {R"([{"name": "caf\u00e9"}, {"nmae": "x"}])", "Bad.json at /objects/1/nmae: unknown key 'nmae' in an object entry"},
     };
     for (const Case& c : cases) {
         content.Write("scenes/Bad.json", std::string(R"({"objects": )") + c.objects + "}");
