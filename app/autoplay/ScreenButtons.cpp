@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
@@ -14,16 +16,30 @@ namespace MudRunner::Autoplay {
 namespace {
 
 template <class Named>
+void CollectShowing(const Engine::SceneObject& object, const Named& named,
+                    std::vector<ScreenButtons::Button>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!object.IsDestroyPending() && named(object.Name()))
+        if (const auto* rect = object.GetComponent<Engine::RectTransform>()) {
+            const Engine::Rect onScreen = rect->LaidOutScreenRect();
+            if (onScreen.Size().x > 0.0f && onScreen.Size().y > 0.0f)
+                found.push_back({object.Name(), onScreen, &object});
+        }
+    for (const Engine::Transform* child : object.GetTransform().Children()) CollectShowing(child->Owner(), named, found);
+}
+
+// A button a player can see is on a canvas: the search walks the branches the canvases show,
+// not every object in the world (hidden screens and the level's props are most of them). Of two
+// at once, the one the world made first wins, as a walk over the world's objects would find it.
+template <class Named>
 std::optional<ScreenButtons::Button> FirstShowing(const Engine::World& world, Named named) {
-    for (const auto& object : world.Objects()) {
-        if (!object->ActiveInHierarchy() || object->IsDestroyPending()) continue;
-        if (!named(object->Name())) continue;
-        const auto* rect = object->GetComponent<Engine::RectTransform>();
-        if (!rect) continue;
-        const Engine::Rect onScreen = rect->LaidOutScreenRect();
-        if (onScreen.Size().x <= 0.0f || onScreen.Size().y <= 0.0f) continue;
-        return ScreenButtons::Button{object->Name(), onScreen, object.get()};
-    }
+    std::vector<ScreenButtons::Button> found;
+    for (const Engine::Canvas* canvas : world.FindAll<Engine::Canvas>())
+        if (canvas->IsRoot()) CollectShowing(canvas->GetSceneObject(), named, found);
+    if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
+    for (const auto& object : world.Objects())
+        for (const auto& button : found)
+            if (button.object == object.get()) return button;
     return std::nullopt;
 }
 

@@ -30,8 +30,8 @@ public:
         const Engine::SceneObject* object = nullptr;
     };
 
-    // The first of these buttons, in that order, that is active in hierarchy and has a rectangle
-    // on the screen.
+    // The first of these buttons, in that order, that is active in hierarchy on a canvas and has a
+    // rectangle on the screen.
     static std::optional<Button> Showing(const Engine::World& world);
     // The same for the buttons of one name.
     static std::optional<Button> Showing(const Engine::World& world, std::string_view name);

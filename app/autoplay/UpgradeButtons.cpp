@@ -14,17 +14,18 @@ namespace MudRunner::Autoplay {
 std::optional<ScreenButtons::Button> UpgradeButtons::Cheapest(const Engine::World& world) {
     std::optional<ScreenButtons::Button> cheapest;
     std::int64_t lowest = 0;
-    for (const auto& object : world.Objects()) {
-        if (!object->ActiveInHierarchy() || object->IsDestroyPending()) continue;
-        const auto* upgrade = object->GetComponent<Tarnel::UI::PropertyBtn>();
-        if (!upgrade || !upgrade->m_ValidState || !upgrade->m_ValidState->ActiveSelf()) continue;
+    // The world keeps its search by type: the level's thousand objects are not walked each frame.
+    for (const auto* upgrade : world.FindAll<Tarnel::UI::PropertyBtn>()) {
+        const Engine::SceneObject* object = &upgrade->GetSceneObject();
+        if (object->GetComponent<Tarnel::UI::PropertyBtn>() != upgrade) continue;  // an object's first only
+        if (!upgrade->m_ValidState || !upgrade->m_ValidState->ActiveSelf()) continue;
         if (!upgrade->m_Btn || !upgrade->m_Btn->IsInteractable() || upgrade->m_CostTexts.empty() ||
             !upgrade->m_CostTexts.front())
             continue;
         const auto price = ReadPrice(upgrade->m_CostTexts.front()->Text());
         const auto* rect = object->GetComponent<Engine::RectTransform>();
         if (!price || !rect) continue;
-        const ScreenButtons::Button button{object->Name(), rect->LaidOutScreenRect(), object.get()};
+        const ScreenButtons::Button button{object->Name(), rect->LaidOutScreenRect(), object};
         if (button.rect.Size().x <= 0.0f || !ScreenButtons::OnTop(world, button)) continue;
         if (!cheapest || *price < lowest) {
             cheapest = button;

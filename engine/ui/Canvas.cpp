@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cstring>
+
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -15,12 +17,24 @@ namespace Engine {
 namespace {
 
 // Each rectangle is placed inside its parent's, whose size the walk brings down rather than
-// working it out again up the chain for every child.
-void LayOut(SceneObject& object, const RectTransform* parent, glm::vec2 parentSize) {
-    RectTransform* rect = object.GetComponent<RectTransform>();
+// working it out again up the chain for every child. A hidden branch is left alone unless told:
+// nothing in it is drawn or hit, and each of its rectangles is placed again as it is shown.
+void LayOut(SceneObject& object, const RectTransform* parent, glm::vec2 parentSize, bool hiddenToo) {
+    if (!hiddenToo && !object.ActiveInHierarchy()) return;
+    RectTransform* rect = nullptr;
+    GridLayout* grid = nullptr;
+    for (const auto& component : object.Components()) {
+        if (!rect) rect = ComponentCast<RectTransform>(component.get());
+        if (!grid) grid = ComponentCast<GridLayout>(component.get());
+    }
     const glm::vec2 size = rect ? rect->LayOutIn(parent, parentSize) : glm::vec2(0.0f);
-    if (auto* grid = object.GetComponent<GridLayout>(); rect && grid && grid->IsActiveAndEnabled()) grid->Arrange(size);
-    for (Transform* child : object.GetTransform().Children()) LayOut(child->Owner(), rect, size);
+    if (rect && grid && grid->IsActiveAndEnabled()) grid->Arrange(size);
+    for (Transform* child : object.GetTransform().Children()) LayOut(child->Owner(), rect, size, hiddenToo);
+}
+// Equal to the bit, as the Transform compares what it is given.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 }  // namespace
@@ -48,8 +62,23 @@ void Canvas::PlaceOnScreen() {
     rect->m_SizeDelta = screen / scale;
     rect->m_Pivot = glm::vec2(0.5f);
     Transform& transform = GetTransform();
-    transform.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::vec3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    const Transform* above = transform.Parent();
+    if (!above) {
+        transform.SetPosition(centre);
+        transform.SetRotation(upright);
+    } else {
+        // Turning the screen's centre into the parent's space costs a matrix inverse; while the
+        // parent and the screen stay put, the answer is the one worked out last time.
+        const Placement from{above->LocalToWorld(), above->Rotation(), centre};
+        const bool same = m_placedFrom && SameBits(*m_placedFrom, from);
+        if (!same || !SameBits(transform.LocalPosition(), m_placedLocal)) transform.SetPosition(centre);
+        if (!same || !SameBits(transform.LocalRotation(), m_placedRotation)) transform.SetRotation(upright);
+        m_placedFrom = from;
+        m_placedLocal = transform.LocalPosition();
+        m_placedRotation = transform.LocalRotation();
+    }
     transform.SetLocalScale({scale, scale, 1.0f});
 }
 
@@ -57,7 +86,15 @@ void Canvas::UpdateLayout() {
     PlaceOnScreen();
     const Transform* above = GetTransform().Parent();
     const RectTransform* parent = above ? above->Owner().GetComponent<RectTransform>() : nullptr;
-    LayOut(GetSceneObject(), parent, parent ? parent->Size() : glm::vec2(0.0f));
+    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
+    // Hidden branches are placed too when they may hold a rectangle never placed, or when the
+    // canvas changed size (a window resized), so that what they read while hidden stays true.
+    const RectTransform* own = Rect();
+    const glm::vec2 size = own ? own->Size() : glm::vec2(0.0f);
+    const bool hiddenToo = m_laidOutMade != RectTransform::MadeCount() || !m_laidOutSize || *m_laidOutSize != size;
+    m_laidOutMade = RectTransform::MadeCount();
+    m_laidOutSize = size;
+    LayOut(GetSceneObject(), parent, parentSize, hiddenToo);
 }
 
 }  // namespace Engine

@@ -2,6 +2,10 @@
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
@@ -37,9 +41,11 @@ public:
 
     // Puts a root screen-space canvas over the current screen; does nothing for the others.
     void PlaceOnScreen();
-    // Lays out everything under the canvas: grids place their children, rectangles their
-    // Transforms. Runs when the canvas is switched on (a panel shown mid-frame would otherwise
-    // be drawn once at its reference size), after every frame, and before pointer events are routed.
+    // Lays out what shows under the canvas: grids place their children, rectangles their
+    // Transforms. Hidden branches wait to be shown (each rectangle places itself then), unless a
+    // rectangle was made since the last pass or the canvas changed size. Runs when the canvas is
+    // switched on (a panel shown mid-frame would otherwise be drawn once at its reference size),
+    // after every frame, and before pointer events are routed.
     void UpdateLayout();
 
     void OnEnabled() override { UpdateLayout(); }
@@ -47,6 +53,20 @@ public:
     void OnAfterFrame() override { UpdateLayout(); }
 
     BOOST_DESCRIBE_CLASS(Canvas, (Component), (m_RenderMode, m_SortingOrder, m_WorldCamera), (), ())
+
+private:
+    // What the canvas last put itself over (its parent's pose, the screen's centre) and where.
+    struct Placement {
+        glm::mat4 parentMatrix;
+        glm::quat parentRotation;
+        glm::vec3 centre;
+    };
+    std::optional<Placement> m_placedFrom;
+    glm::vec3 m_placedLocal{0.0f};
+    glm::quat m_placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The rectangles made and the canvas's size at its last pass.
+    std::uint64_t m_laidOutMade = 0;
+    std::optional<glm::vec2> m_laidOutSize;
 };
 
 }  // namespace Engine

@@ -10,6 +10,16 @@ ENGINE_REGISTER_COMPONENT(Engine::CanvasScaler)
 namespace Engine {
 
 float CanvasScaler::ScaleFor(glm::vec2 screenSize) const {
+    const Asked asked{screenSize, m_UiScaleMode, m_ScaleFactor, m_ReferenceResolution, m_ScreenMatchMode,
+                      m_MatchWidthOrHeight};
+    if (m_asked != asked) {
+        m_answer = Work(screenSize);
+        m_asked = asked;
+    }
+    return m_answer;
+}
+
+float CanvasScaler::Work(glm::vec2 screenSize) const {
     if (m_UiScaleMode == ScaleMode::ConstantPixelSize) return m_ScaleFactor > 0.0f ? m_ScaleFactor : 1.0f;
     if (m_ReferenceResolution.x <= 0.0f || m_ReferenceResolution.y <= 0.0f) return 1.0f;
     const glm::vec2 ratio = screenSize / m_ReferenceResolution;

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/object/Component.h"
 
@@ -28,6 +29,22 @@ public:
 
     BOOST_DESCRIBE_CLASS(CanvasScaler, (Component), (m_UiScaleMode, m_ScaleFactor, m_ReferenceResolution,
                                                      m_ScreenMatchMode, m_MatchWidthOrHeight), (), ())
+
+private:
+    float Work(glm::vec2 screenSize) const;
+
+    // Every canvas pass asks; the logarithms are worked out again only when something changed.
+    struct Asked {
+        glm::vec2 screen;
+        ScaleMode mode;
+        float factor;
+        glm::vec2 reference;
+        ScreenMatchMode match;
+        float blend;
+        bool operator==(const Asked&) const = default;
+    };
+    mutable std::optional<Asked> m_asked;
+    mutable float m_answer = 1.0f;
 };
 
 }  // namespace Engine

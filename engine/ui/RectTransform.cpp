@@ -54,6 +54,18 @@ void RectTransform::SetSizeWithCurrentAnchors(glm::vec2 size) {
     m_SizeDelta = size - spanned;
 }
 
+bool RectTransform::UnderEnabledCanvas() const {
+    for (const Transform* t = &GetTransform(); t; t = t->Parent())
+        if (const auto* canvas = t->Owner().GetComponent<Canvas>(); canvas && canvas->Enabled()) return true;
+    return false;
+}
+
+void RectTransform::OnEnabled() {
+    // One never placed waits for its canvas's pass: that first place is where the Transform's
+    // own values give way to the layout's.
+    if (m_placed && UnderEnabledCanvas()) RefreshSelf();
+}
+
 void RectTransform::RefreshSelf() {
     // A root is placed by its canvas or by its author.
     if (const RectTransform* parent = ParentRect()) Place(*parent, parent->Size());

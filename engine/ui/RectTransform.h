@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/object/Component.h"
@@ -19,6 +20,8 @@ namespace Engine {
 // a UI image); the next layout folds a Transform move back into the anchored position.
 class RectTransform : public Component {
 public:
+    RectTransform() { ++s_made; }
+
     glm::vec2 m_AnchorMin{0.5f, 0.5f};
     glm::vec2 m_AnchorMax{0.5f, 0.5f};
     glm::vec2 m_AnchoredPosition{0.0f, 0.0f};
@@ -52,6 +55,14 @@ public:
     // from the root down that carries each size to the children; returns this rectangle's size.
     glm::vec2 LayOutIn(const RectTransform* parent, glm::vec2 parentSize);
 
+    // How many rectangles have been made so far: a canvas that has seen them all may leave its
+    // hidden branches alone, as every rectangle in them was placed once already.
+    static std::uint64_t MadeCount() { return s_made; }
+
+    // A rectangle shown again is placed at once: the canvas passes skip hidden branches, so its
+    // parent may have changed size meanwhile, and code reads a panel right after showing it.
+    void OnEnabled() override;
+
     BOOST_DESCRIBE_CLASS(RectTransform, (Component), (m_AnchorMin, m_AnchorMax, m_AnchoredPosition, m_SizeDelta,
                                                       m_Pivot), (), ())
 
@@ -60,6 +71,10 @@ private:
     glm::vec2 AnchorReferenceIn(const RectTransform& parent, glm::vec2 parentSize) const;
     void Place(const RectTransform& parent, glm::vec2 parentSize);
 
+    // Under a canvas that lays out its branch.
+    bool UnderEnabledCanvas() const;
+
+    inline static std::uint64_t s_made = 0;
     bool m_placed = false;  // the Transform was written by a layout
     glm::vec2 m_placedLocal{0.0f};
     glm::vec2 m_placedAnchored{0.0f};

@@ -15,10 +15,10 @@ Graphic* TopMostIn(SceneObject& object, glm::vec2 point) {
     const auto& children = object.GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Graphic* hit = TopMostIn((*it)->Owner(), point)) return hit;
-    const auto graphics = object.GetComponents<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (graphic->Enabled() && graphic->m_RaycastTarget && graphic->Raycast(point)) return graphic;
+    const auto& components = object.Components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        Graphic* graphic = ComponentCast<Graphic>(it->get());
+        if (graphic && graphic->Enabled() && graphic->m_RaycastTarget && graphic->Raycast(point)) return graphic;
     }
     return nullptr;
 }

@@ -255,5 +255,44 @@ TEST_F(AutoplayBotTest, PastTheFinishTapsTheScreensButtonThoughTheRunnerCanStill
     }
 }
 
-}  // namespace
+TEST(ScreenButtonsOnCanvases, FindTheButtonShowingThatTheWorldMadeFirst) {
+    Testing::TestWorld world(1.0f / 60.0f);
+    const auto canvas = [&world](const char* name) -> Engine::SceneObject& {
+        auto& object = world.Create(name);
+        object.AddComponent<Engine::RectTransform>();
+        object.AddComponent<Engine::Canvas>();
+        return object;
+    };
+    const auto button = [&world](const char* name, Engine::SceneObject& parent, glm::vec2 size) -> Engine::SceneObject& {
+        auto& object = world.Create(name, &parent.GetTransform());
+        object.AddComponent<Engine::RectTransform>().m_SizeDelta = size;
+        return object;
+    };
+    Engine::SceneObject& popups = canvas("Popups");
+    Engine::SceneObject& screens = canvas("Screens");
+    // Made first, on the canvas made second: a walk down the canvases would meet it last.
+    Engine::SceneObject& onScreens = button("NextButton", screens, {300, 120});
+    Engine::SceneObject& onPopups = button("NextButton", popups, {300, 120});
+    Engine::SceneObject& flat = button("PlayButton", popups, {300, 0});
+    world.Frames(1);
+    using MudRunner::Autoplay::ScreenButtons;
+    struct Row {
+        const char* what;
+        Engine::SceneObject* hide;
+        const Engine::SceneObject* found;
+    };
+    const Row rows[] = {{"both showing", nullptr, &onScreens},
+                        {"the first one hidden", &onScreens, &onPopups},
+                        {"both hidden (the play button has no height)", &onPopups, nullptr}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.hide) row.hide->SetActive(false);
+        world.Frames(1);
+        const auto shown = ScreenButtons::Showing(world.World());
+        EXPECT_EQ(shown ? shown->object : nullptr, row.found);
+        if (shown) EXPECT_EQ(shown->rect.Size(), glm::vec2(300, 120));
+    }
+    EXPECT_FALSE(ScreenButtons::Showing(world.World(), flat.Name()));
+}
 
+}  // namespace

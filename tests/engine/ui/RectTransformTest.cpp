@@ -1,5 +1,10 @@
 #include "UiFixture.h"
 
+#include <functional>
+#include <vector>
+
+#include "engine/ui/GridLayout.h"
+
 namespace {
 
 using namespace Engine;
@@ -104,6 +109,80 @@ TEST_F(RectTransformTest, APanelSwitchedOnMidFrameIsLaidOutAtOnce) {
     m_canvasObject.SetActive(true);
     EXPECT_EQ(m_canvasObject.GetTransform().LocalScale(), glm::vec3(0.5f, 0.5f, 1.0f));
     EXPECT_EQ(button.LaidOutScreenRect(), (Rect{{120, 230}, {420, 330}}));
+}
+
+TEST_F(RectTransformTest, ABranchChangedWhileHiddenIsInPlaceAsSoonAsItIsShown) {
+    // The canvas passes leave hidden branches alone; whatever changed meanwhile must hold the
+    // moment the branch is shown (code reads a panel right after showing it), and after the pass.
+    Input& input = m_world.Runtime().GetInput();
+    struct HiddenChange {
+        const char* what;
+        std::function<void(RectTransform& panel, RectTransform& strip)> change;
+        Rect expected;  // the strip along the bottom of a 400 x 300 panel centred on the screen
+    };
+    const std::vector<HiddenChange> rows{
+        {"nothing", [](RectTransform&, RectTransform&) {}, {{340, 810}, {740, 850}}},
+        {"its parent resized", [](RectTransform& panel, RectTransform&) { panel.m_SizeDelta = {600, 400}; },
+         {{240, 760}, {840, 800}}},
+        {"its own anchored position set", [](RectTransform&, RectTransform& strip) { strip.m_AnchoredPosition = {50, 0}; },
+         {{390, 810}, {790, 850}}},
+        {"the window resized", [&input](RectTransform&, RectTransform&) { input.SetScreen(540, 960, 200); },
+         {{70, 330}, {470, 370}}},
+        {"its Transform moved", [](RectTransform&, RectTransform& strip) { strip.GetTransform().SetPosition({100, 200, 0}); },
+         {{-100, 200}, {300, 240}}},
+    };
+    for (const HiddenChange& row : rows) {
+        SCOPED_TRACE(row.what);
+        input.SetScreen(1080, 1920, 400);
+        RectTransform& panel = AddRect(row.what, m_canvasObject, {.size = {400, 300}});
+        RectTransform& strip = AddRect("Strip", panel.GetSceneObject(),
+                                       {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 40}});
+        m_world.Frames(1);
+        strip.GetSceneObject().SetActive(false);
+        m_world.Frames(1);
+        row.change(panel, strip);
+        m_world.Frames(1);
+        strip.GetSceneObject().SetActive(true);
+        EXPECT_EQ(strip.LaidOutScreenRect(), row.expected) << "as it is shown";
+        m_world.Frames(1);
+        EXPECT_EQ(strip.LaidOutScreenRect(), row.expected) << "after the canvas pass";
+        panel.GetSceneObject().SetActive(false);
+    }
+}
+
+TEST_F(RectTransformTest, ARectangleMadeHiddenKeepsWhereItWasPutBeforeItIsShown) {
+    // A pooled coin: made hidden, put on its spawn point by its Transform, then shown.
+    SceneObject& pool = AddRect("Pool", m_canvasObject, {.size = {400, 300}}).GetSceneObject();
+    pool.SetActive(false);
+    m_world.Frames(1);
+    RectTransform& coin = AddRect("Coin", pool, {.size = {20, 20}});
+    pool.SetActive(true);
+    coin.GetSceneObject().SetActive(false);
+    m_world.Frames(1);
+    coin.GetTransform().SetPosition({100, 200, 0});
+    coin.GetSceneObject().SetActive(true);
+    m_world.Frames(1);
+    EXPECT_EQ(coin.GetTransform().Position(), glm::vec3(100, 200, 0));
+    EXPECT_EQ(coin.AnchoredPosition(), glm::vec2(-440, -760));
+}
+
+TEST_F(RectTransformTest, AHiddenCellShownTakesItsPlaceInTheGridAndMovesTheOthersOn) {
+    SceneObject& area = AddRect("Grid", m_canvasObject, {.pivot = {0, 1}, .size = {300, 100}}).GetSceneObject();
+    auto& grid = area.AddComponent<GridLayout>();
+    grid.m_CellSize = {100, 100};
+    std::vector<RectTransform*> cells;
+    for (const char* name : {"A", "B", "C"}) cells.push_back(&AddRect(name, area, {}));
+    cells[0]->GetSceneObject().SetActive(false);
+    m_world.Frames(1);
+    // The grid's top-left corner is the screen's centre: cells of 100 fill rightwards from there.
+    EXPECT_EQ(cells[1]->LaidOutScreenRect(), (Rect{{540, 860}, {640, 960}}));
+    EXPECT_EQ(cells[2]->LaidOutScreenRect(), (Rect{{640, 860}, {740, 960}}));
+    cells[0]->GetSceneObject().SetActive(true);
+    m_world.Frames(1);
+    for (int i = 0; i < 3; ++i) {
+        const float left = 540.0f + 100.0f * static_cast<float>(i);
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->LaidOutScreenRect(), (Rect{{left, 860}, {left + 100, 960}})) << i;
+    }
 }
 
 TEST_F(RectTransformTest, ConstantPixelSizeUsesItsFactor) {
