@@ -15,18 +15,16 @@ void Animator::AddParameter(std::string name, AnimatorParameterType type) {
 const AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType type) const {
     const auto it = std::find_if(m_Parameters.begin(), m_Parameters.end(),
                                  [&](const AnimatorParameter& p) { return p.m_Name == name; });
+    if (it != m_Parameters.end() && it->m_Type == type) return &*it;
     const char* typeName = boost::describe::enum_to_string(type, "?");
     if (it == m_Parameters.end()) {
         Log::Get().Warning("animator on '" + ObjectName() + "' has no " + typeName + " parameter '" +
                            std::string(name) + "'");
         return nullptr;
     }
-    if (it->m_Type != type) {
-        Log::Get().Warning("animator on '" + ObjectName() + "': parameter '" + std::string(name) + "' is of type " +
-                           boost::describe::enum_to_string(it->m_Type, "?") + ", not " + typeName);
-        return nullptr;
-    }
-    return &*it;
+    Log::Get().Warning("animator on '" + ObjectName() + "': parameter '" + std::string(name) + "' is of type " +
+                       boost::describe::enum_to_string(it->m_Type, "?") + ", not " + typeName);
+    return nullptr;
 }
 
 AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType type) {

@@ -186,9 +186,11 @@ void ClipPlayer::ApplyPose() {
         m_applied.resize(m_bones.size());
         for (std::size_t i = 0; i < m_bones.size(); ++i) {
             const Pose& from = m_bones[i].from;
-            m_applied[i] = {glm::mix(from.position, targets[i].position, weight),
-                            glm::slerp(from.rotation, targets[i].rotation, weight),
-                            glm::mix(from.scale, targets[i].scale, weight)};
+            // Once the blend is over the clip's own pose shows, without a turn of weight 1.
+            m_applied[i] = weight >= 1.0f ? targets[i]
+                                          : Pose{glm::mix(from.position, targets[i].position, weight),
+                                                 glm::slerp(from.rotation, targets[i].rotation, weight),
+                                                 glm::mix(from.scale, targets[i].scale, weight)};
         }
         m_appliedValid = true;
         m_appliedTime = m_time;
