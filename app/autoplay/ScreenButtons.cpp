@@ -29,17 +29,26 @@ void CollectShowing(const Engine::SceneObject& object, const Named& named,
 }
 
 // A button a player can see is on a canvas: the search walks the branches the canvases show,
-// not every object in the world (hidden screens and the level's props are most of them). Of two
-// at once, the one the world made first wins, as a walk over the world's objects would find it.
+// not every object in the world (hidden screens and the level's props are most of them).
 template <class Named>
-std::optional<ScreenButtons::Button> FirstShowing(const Engine::World& world, Named named) {
+std::vector<ScreenButtons::Button> AllShowing(const Engine::World& world, const Named& named) {
     std::vector<ScreenButtons::Button> found;
     for (const Engine::Canvas* canvas : world.FindAll<Engine::Canvas>())
         if (canvas->IsRoot()) CollectShowing(canvas->GetSceneObject(), named, found);
-    if (found.size() < 2) return found.empty() ? std::nullopt : std::optional(found.front());
+    return found;
+}
+
+// Of two buttons of the name at once, the one the world made first wins, as a walk over the
+// world's objects would find it.
+std::optional<ScreenButtons::Button> FirstMade(const Engine::World& world, const std::vector<ScreenButtons::Button>& found,
+                                               std::string_view name) {
+    std::vector<const ScreenButtons::Button*> named;
+    for (const auto& button : found)
+        if (button.name == name) named.push_back(&button);
+    if (named.size() < 2) return named.empty() ? std::nullopt : std::optional(*named.front());
     for (const auto& object : world.Objects())
-        for (const auto& button : found)
-            if (button.object == object.get()) return button;
+        for (const auto* button : named)
+            if (button->object == object.get()) return *button;
     return std::nullopt;
 }
 
@@ -47,13 +56,16 @@ std::optional<ScreenButtons::Button> FirstShowing(const Engine::World& world, Na
 
 // In kNames order: an offer's decline button is drawn over the tap-to-play screen's play button.
 std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world) {
+    const auto found = AllShowing(world, [](const std::string& candidate) {
+        return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* name) { return candidate == name; });
+    });
     for (const char* name : kNames)
-        if (auto button = Showing(world, name)) return button;
+        if (auto button = FirstMade(world, found, name)) return button;
     return std::nullopt;
 }
 
 std::optional<ScreenButtons::Button> ScreenButtons::Showing(const Engine::World& world, std::string_view name) {
-    return FirstShowing(world, [name](const std::string& candidate) { return candidate == name; });
+    return FirstMade(world, AllShowing(world, [name](const std::string& candidate) { return candidate == name; }), name);
 }
 
 bool ScreenButtons::OnTop(const Engine::World& world, const Button& button) {

@@ -26,11 +26,12 @@ std::optional<ScreenButtons::Button> UpgradeButtons::Cheapest(const Engine::Worl
         const auto* rect = object->GetComponent<Engine::RectTransform>();
         if (!price || !rect) continue;
         const ScreenButtons::Button button{object->Name(), rect->LaidOutScreenRect(), object};
-        if (button.rect.Size().x <= 0.0f || !ScreenButtons::OnTop(world, button)) continue;
-        if (!cheapest || *price < lowest) {
-            cheapest = button;
-            lowest = *price;
-        }
+        // Only a cheaper one is worth the hit test (each lays the interface out, which the first
+        // did already).
+        if (button.rect.Size().x <= 0.0f || (cheapest && *price >= lowest) || !ScreenButtons::OnTop(world, button))
+            continue;
+        cheapest = button;
+        lowest = *price;
     }
     return cheapest;
 }

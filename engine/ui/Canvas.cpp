@@ -21,15 +21,12 @@ namespace {
 // nothing in it is drawn or hit, and each of its rectangles is placed again as it is shown.
 void LayOut(SceneObject& object, const RectTransform* parent, glm::vec2 parentSize, bool hiddenToo) {
     if (!hiddenToo && !object.ActiveInHierarchy()) return;
-    RectTransform* rect = nullptr;
-    GridLayout* grid = nullptr;
-    for (const auto& component : object.Components()) {
-        if (!rect) rect = ComponentCast<RectTransform>(component.get());
-        if (!grid) grid = ComponentCast<GridLayout>(component.get());
-    }
+    RectTransform* rect = object.GetComponent<RectTransform>();
     const glm::vec2 size = rect ? rect->LayOutIn(parent, parentSize) : glm::vec2(0.0f);
-    if (rect && grid && grid->IsActiveAndEnabled()) grid->Arrange(size);
-    for (Transform* child : object.GetTransform().Children()) LayOut(child->Owner(), rect, size, hiddenToo);
+    const auto& children = object.GetTransform().Children();
+    if (children.empty()) return;  // a grid of no cells has nothing to place: most objects are leaves
+    if (auto* grid = object.GetComponent<GridLayout>(); rect && grid && grid->IsActiveAndEnabled()) grid->Arrange(size);
+    for (Transform* child : children) LayOut(child->Owner(), rect, size, hiddenToo);
 }
 // Equal to the bit, as the Transform compares what it is given.
 template <class Value>
