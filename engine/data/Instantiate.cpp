@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "engine/data/ContentError.h"
+#include "engine/data/InstantiateRecipe.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/ObjectCopy.h"
+#include "engine/data/TemplateLibrary.h"
 #include "engine/object/World.h"
 #include "engine/platform/Log.h"
 
@@ -33,10 +35,14 @@ SceneObject* FromTemplate(World& world, const TemplateRef& source, Transform* pa
         Log::Get().Error("[Instantiate] no template is set");
         return nullptr;
     }
+    std::unique_ptr<InstantiateRecipe>& recipe = world.GetTemplates().RecipeOf(source.name);
+    if (recipe && recipe->Exact()) return &Finish(recipe->Make(world, parent), pose);
     ObjectBuilder builder(world, world.GetAssets(), world.GetTemplates());
     try {
         SceneObject& root = builder.BuildTemplate(source.name, parent, nullptr);
         builder.Resolve();
+        // Kept before any hook runs on it: the copies after it start as this one does.
+        if (!recipe) recipe = std::make_unique<InstantiateRecipe>(root);
         return &Finish(root, pose);
     } catch (const ContentError& e) {
         Log::Get().Error("[Instantiate] cannot build the template '" + source.name + "': " + e.what());

@@ -14,8 +14,9 @@ class World;
 // Run-time copies of templates and of live objects. The copy is built dormant, its references
 // resolved (a live object's references into itself point into the copy), then woken: its
 // creation hooks have run when the call returns. Unparented, it belongs to the active scene.
-// A template is built in the given world from that world's assets and templates; a live object
-// is copied into its own world.
+// A template is built in the given world from that world's assets and templates, the first time
+// from its JSON and after that from what that first build was before it woke (InstantiateRecipe);
+// a live object is copied into its own world.
 // The copy's name is the source's followed by "(Clone)". Null, with the problem logged, when a
 // template cannot be built.
 

@@ -18,14 +18,7 @@ SceneObject& CopyShape(World& world, const SceneObject& source, Transform* paren
                        Reflect::ObjectRemap& remap, Pairs& components) {
     SceneObject& copy = world.CreateDormant(source.Name(), parent, scene);
     remap.emplace(&source, &copy);
-    copy.SetTag(source.Tag());
-    copy.SetLayer(source.Layer());
-    copy.SetActive(source.ActiveSelf());
-    const Transform& from = source.GetTransform();
-    Transform& to = copy.GetTransform();
-    to.SetLocalPosition(from.LocalPosition());
-    to.SetLocalRotation(from.LocalRotation());
-    to.SetLocalScale(from.LocalScale());
+    CopyObjectProperties(source, copy);
     for (const auto& component : source.Components()) {
         const TypeInfo* info = TypeRegistry::Get().FindOf(*component);
         if (!info) {
@@ -39,12 +32,23 @@ SceneObject& CopyShape(World& world, const SceneObject& source, Transform* paren
         remap.emplace(component.get(), &added);
         components.emplace_back(component.get(), &added);
     }
-    for (const Transform* child : from.Children())
-        CopyShape(world, child->Owner(), &to, scene, remap, components);
+    for (const Transform* child : source.GetTransform().Children())
+        CopyShape(world, child->Owner(), &copy.GetTransform(), scene, remap, components);
     return copy;
 }
 
 }  // namespace
+
+void CopyObjectProperties(const SceneObject& source, SceneObject& copy) {
+    copy.SetTag(source.Tag());
+    copy.SetLayer(source.Layer());
+    copy.SetActive(source.ActiveSelf());
+    const Transform& from = source.GetTransform();
+    Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+}
 
 SceneObject& CopyDormant(World& world, const SceneObject& source, Transform* parent, Scene* scene) {
     // The whole shape first, so that every reference into it can be remapped.

@@ -12,5 +12,8 @@ class World;
 // hierarchy point into the copy; references elsewhere stay. Components of unregistered types
 // cannot be made and are left out, with an error in the log. The caller wakes the copy.
 SceneObject& CopyDormant(World& world, const SceneObject& source, Transform* parent, Scene* scene);
+// What a copy takes from its source object besides name, components and children: tag, layer,
+// active flag and local pose.
+void CopyObjectProperties(const SceneObject& source, SceneObject& copy);
 
 }  // namespace Engine

@@ -1,8 +1,13 @@
 #include "engine/data/TemplateLibrary.h"
 
 #include "engine/data/ContentFile.h"
+#include "engine/data/InstantiateRecipe.h"
 
 namespace Engine {
+
+TemplateLibrary::TemplateLibrary(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
 
 bool TemplateLibrary::Exists(const std::string& name) const {
     if (name.empty()) return false;
@@ -16,5 +21,7 @@ const TemplateFile& TemplateLibrary::Get(const std::string& name) {
     auto file = std::make_unique<TemplateFile>(TemplateFile{path.string(), ReadContentFile(path)});
     return *m_files.emplace(name, std::move(file)).first->second;
 }
+
+std::unique_ptr<InstantiateRecipe>& TemplateLibrary::RecipeOf(const std::string& name) { return m_recipes[name]; }
 
 }  // namespace Engine

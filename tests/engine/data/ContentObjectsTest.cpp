@@ -280,6 +280,74 @@ TEST_F(ContentObjects, InstantiatedTemplateIsResolvedBeforeItWakesAtTheGivenPose
     EXPECT_TRUE(world->Logged("cannot build the template 'Props/Nothing'"));
 }
 
+// Copies after the first are made from what the first build was before it woke: nothing the live
+// first copy became leaks into them, and each one's references point into itself.
+TEST_F(ContentObjects, LaterInstancesOfATemplateStartAsTheFirstDid) {
+    content.Write("templates/Props/Lantern.json", R"({
+        "id": "root", "name": "Lantern", "tag": "Light", "layer": 3,
+        "components": [{"type": "Lamp", "fields": {"m_Brightness": 2, "m_Label": "lantern", "m_Twin": "wick",
+                                                   "m_Wires": ["wick", "root"], "m_Settings": "Warm",
+                                                   "m_Spark": "Fx/Spark"}},
+                       {"type": "Switch", "enabled": false}],
+        "children": [{"id": "wick", "name": "Wick", "active": false, "transform": {"position": {"y": 1}, "scale": {"x": 2}},
+                      "components": [{"type": "Lamp", "fields": {"m_Twin": "root", "m_Glow": {"m_Radius": 5}}}]},
+                     {"name": "Shade", "children": [{"template": "Props/DeskLamp"}]}]
+    })");
+    auto world = MakeWorld();
+    SceneObject* first = Instantiate(world->World(), TemplateRef{"Props/Lantern"});
+    ASSERT_NE(first, nullptr);
+    Lamp& firstLamp = LampOf(first);
+    firstLamp.m_Brightness = 9;
+    firstLamp.m_Label = "changed";
+    firstLamp.m_Wires.clear();
+    first->GetComponent<Switch>()->SetEnabled(true);
+    SceneObject& firstWick = first->GetTransform().Child(0)->Owner();
+    firstWick.SetActive(true);
+    firstWick.GetTransform().SetLocalPosition({4, 4, 4});
+    world->Frames(1);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        SceneObject* copy = Instantiate(world->World(), TemplateRef{"Props/Lantern"}, glm::vec3(0, 0, 7),
+                                        glm::quat(1, 0, 0, 0));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Name(), "Lantern(Clone)");
+        EXPECT_EQ(copy->Tag(), "Light");
+        EXPECT_EQ(copy->Layer(), 3);
+        EXPECT_TRUE(Near(copy->GetTransform().Position(), {0, 0, 7}));
+        Lamp& lamp = LampOf(copy);
+        EXPECT_EQ(lamp.m_Brightness, 2);
+        EXPECT_EQ(lamp.m_Label, "lantern");
+        EXPECT_EQ(lamp.m_createdCount, 1);
+        EXPECT_TRUE(lamp.m_twinSetAtCreation);
+        EXPECT_FALSE(copy->GetComponent<Switch>()->Enabled());
+        ASSERT_EQ(copy->GetTransform().ChildCount(), 2u);
+        SceneObject& wick = copy->GetTransform().Child(0)->Owner();
+        EXPECT_EQ(wick.Name(), "Wick");
+        EXPECT_FALSE(wick.ActiveSelf());
+        EXPECT_TRUE(Near(wick.GetTransform().LocalPosition(), {0, 1, 0}));
+        EXPECT_TRUE(Near(wick.GetTransform().LocalScale(), {2, 1, 1}));
+        EXPECT_EQ(lamp.m_Twin.Get(), wick.GetComponent<Lamp>());
+        EXPECT_EQ(wick.GetComponent<Lamp>()->m_Twin.Get(), &lamp);
+        EXPECT_EQ(wick.GetComponent<Lamp>()->m_Glow.m_Radius, 5);
+        ASSERT_EQ(lamp.m_Wires.size(), 2u);
+        EXPECT_EQ(lamp.m_Wires[0].Get(), &wick);
+        EXPECT_EQ(lamp.m_Wires[1].Get(), copy);
+        ASSERT_NE(lamp.m_Settings.Get(), nullptr);
+        EXPECT_EQ(lamp.m_Settings->m_Watts, 40);
+        EXPECT_EQ(lamp.m_Spark.name, "Fx/Spark");
+        // The template inside, with its own references inside it.
+        SceneObject& shade = copy->GetTransform().Child(1)->Owner();
+        ASSERT_EQ(shade.GetTransform().ChildCount(), 1u);
+        SceneObject& desk = shade.GetTransform().Child(0)->Owner();
+        EXPECT_EQ(desk.Name(), "DeskLamp");
+        ASSERT_EQ(desk.GetTransform().ChildCount(), 1u);
+        EXPECT_EQ(LampOf(&desk).m_Twin.Get(), desk.GetTransform().Child(0)->Owner().GetComponent<Lamp>());
+        EXPECT_EQ(LampOf(&desk).m_Label, "desk");
+    }
+    EXPECT_EQ(firstLamp.m_Twin.Get(), firstWick.GetComponent<Lamp>()) << "the first copy is untouched";
+}
+
 TEST_F(ContentObjects, CopyOfALiveObjectPointsItsInternalReferencesIntoTheCopy) {
     auto world = MakeWorld();
     SceneObject& outside = world->Create("Outside");
