@@ -1,6 +1,7 @@
 #include "engine/physics/BulletScene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/object/SceneObject.h"
@@ -376,6 +377,7 @@ void BulletScene::RefreshOwnObject(ColliderRecord& record, bool beforeStep) {
 }
 
 bool BulletScene::RefreshPartPoses(RigidBodyRecord& body) {
+    if (body.parts.empty()) return false;  // a bullet: nothing to place
     const Transform& transform = body.body->GetTransform();
     const glm::vec3 origin = transform.Position();
     const glm::quat inverse = glm::inverse(transform.Rotation());
@@ -541,14 +543,17 @@ void BulletScene::Simulate(float seconds) {
 }
 
 void BulletScene::RebalanceStaticTree() {
-    // Bullet files a sleeping collider into its tree of still boxes one by one, and a level's
-    // scenery laid out row by row grows it into a chain over a hundred deep that every cast walks
-    // down. Once that tree has changed by a good part, it is rebuilt balanced.
-    auto& broadphase = static_cast<btDbvtBroadphase&>(*m_broadphase);
-    const int leaves = broadphase.m_sets[1].m_leaves;
-    if (std::abs(leaves - m_balancedStaticLeaves) < std::max(64, m_balancedStaticLeaves / 4)) return;
-    broadphase.m_sets[1].optimizeTopDown();
-    m_balancedStaticLeaves = leaves;
+    // Bullet files a sleeping collider into its tree of still boxes one by one, and scenery laid
+    // out row by row grows it into a chain that every cast walks down (a level's 31 boxes stood
+    // 20 deep, a big scene's over a hundred). Whenever that tree has changed and stands more than
+    // twice as deep as a balanced one, it is rebuilt balanced.
+    btDbvt& tree = static_cast<btDbvtBroadphase&>(*m_broadphase).m_sets[1];
+    if (tree.m_leaves == m_staticLeaves) return;
+    m_staticLeaves = tree.m_leaves;
+    if (!tree.m_root) return;
+    const int balanced = std::bit_width(static_cast<unsigned>(tree.m_leaves));
+    if (btDbvt::maxdepth(tree.m_root) <= 2 * balanced + 1) return;
+    tree.optimizeTopDown();
 }
 
 bool BulletScene::MoveStraight(RigidBodyRecord& body, float seconds) {
@@ -560,7 +565,8 @@ bool BulletScene::MoveStraight(RigidBodyRecord& body, float seconds) {
     if (body.applied.useGravity || object.getTotalForce() != zero || object.getTotalTorque() != zero ||
         object.getAngularVelocity() != zero)
         return false;
-    btVector3 velocity = object.getLinearVelocity() * std::pow(1.0f - object.getLinearDamping(), seconds);
+    btVector3 velocity = object.getLinearVelocity();
+    if (object.getLinearDamping() != 0.0f) velocity *= std::pow(1.0f - object.getLinearDamping(), seconds);
     velocity += object.getTotalForce() * (object.getInvMass() * seconds);
     object.setLinearVelocity(velocity);
     btTransform& pose = object.getWorldTransform();

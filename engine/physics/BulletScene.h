@@ -151,7 +151,7 @@ private:
     // Shapes replaced since the last sync: Bullet may still point at them until then.
     std::vector<std::unique_ptr<btCollisionShape>> m_retired;
     std::uint64_t m_nextSerial = 1;
-    int m_balancedStaticLeaves = 0;  // the still boxes' tree size when it was last rebuilt
+    int m_staticLeaves = 0;  // the still boxes' tree size when it was last looked at
     bool m_changed = false;
 };
 

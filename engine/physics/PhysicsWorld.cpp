@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BulletMath.h"
@@ -153,39 +154,49 @@ private:
 };
 
 // What Bullet's convexSweepTest does for a shape that keeps its orientation along the way, less
-// the bounds of a turn it never makes (which cost that call more than finding the candidates):
-// the broadphase hands over every entry the swept box crosses, in the same order, and each
-// one is swept against exactly as there.
-class SweepCandidates : public btBroadphaseRayCallback {
+// the bounds of a turn it never makes: every broadphase entry whose box meets the box of the
+// whole sweep is swept against exactly as there, in the trees' order (the moving entries, then
+// the still ones). That hands over a few more entries than Bullet's ray walk of the trees, which
+// costs several times a box test per node; the sweeps against them decide the same hits.
+class SweepCandidates {
 public:
     SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                     btCollisionWorld::ConvexResultCallback& result)
-        : m_shape(shape), m_from(from), m_to(to), m_result(result) {
-        const btVector3 way = to.getOrigin() - from.getOrigin();
-        const btVector3 direction = way.fuzzyZero() ? btVector3(0.0f, 0.0f, 0.0f) : way.normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = direction.dot(way);
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (m_result.m_closestHitFraction == 0.0f) return false;
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (m_result.needsCollision(object->getBroadphaseHandle()))
-            btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
-                                                object->getWorldTransform(), m_result, 0.0f);
-        return true;
-    }
+        : m_shape(shape), m_from(from), m_to(to), m_result(result) {}
     void Run(btBroadphaseInterface& broadphase) {
         btTransform turn = btTransform::getIdentity();
         turn.setBasis(m_from.getBasis());
         btVector3 min, max;
         m_shape.getAabb(turn, min, max);
-        broadphase.rayTest(m_from.getOrigin(), m_to.getOrigin(), *this, min, max);
+        btVector3 low = m_from.getOrigin(), high = m_from.getOrigin();
+        low.setMin(m_to.getOrigin());
+        high.setMax(m_to.getOrigin());
+        const btDbvtVolume box = btDbvtVolume::FromMM(low + min, high + max);
+        for (const btDbvt& tree : static_cast<btDbvtBroadphase&>(broadphase).m_sets) Visit(tree.m_root, box);
     }
 
 private:
+    void Visit(const btDbvtNode* root, const btDbvtVolume& box) {
+        // Queries run on one thread; the walk's stack is kept between them.
+        thread_local std::vector<const btDbvtNode*> stack;
+        if (!root) return;
+        stack.assign(1, root);
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (!Intersect(node->volume, box)) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+            } else if (m_result.m_closestHitFraction > 0.0f) {
+                auto* object = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(node->data)->m_clientObject);
+                if (m_result.needsCollision(object->getBroadphaseHandle()))
+                    btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
+                                                        object->getWorldTransform(), m_result, 0.0f);
+            }
+        }
+    }
+
     const btConvexShape& m_shape;
     const btTransform& m_from;
     const btTransform& m_to;
