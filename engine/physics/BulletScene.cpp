@@ -553,7 +553,9 @@ void BulletScene::RebalanceStaticTree() {
     if (!tree.m_root) return;
     const int balanced = std::bit_width(static_cast<unsigned>(tree.m_leaves));
     if (btDbvt::maxdepth(tree.m_root) <= 2 * balanced + 1) return;
-    tree.optimizeTopDown();
+    // Split by halves all the way down: Bullet's default pairs up the last 128 boxes of each
+    // part bottom-up, which takes a quarter of a second for 2,000 boxes.
+    tree.optimizeTopDown(2);
 }
 
 bool BulletScene::MoveStraight(RigidBodyRecord& body, float seconds) {
