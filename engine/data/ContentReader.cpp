@@ -1,5 +1,8 @@
 #include "engine/data/ContentReader.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/data/ContentError.h"
 #include "engine/data/TemplateRef.h"
 #include "engine/handle/Handle.h"
@@ -13,11 +16,21 @@ void ContentReader::Fail(std::string_view problem) const {
 
 void ContentReader::CheckObject(const nlohmann::json& json, std::string_view what,
                                 std::initializer_list<std::string_view> allowed) {
+    std::vector<const nlohmann::json*> unused(allowed.size());
+    CheckObject(json, what, std::span(allowed.begin(), allowed.size()), unused);
+}
+
+void ContentReader::CheckObject(const nlohmann::json& json, std::string_view what,
+                                std::span<const std::string_view> allowed, std::span<const nlohmann::json*> found) {
     if (!json.is_object()) JsonRead::Expected(*this, what, json);
-    for (const auto& [key, value] : json.items()) {
-        bool known = false;
-        for (auto name : allowed) known = known || key == name;
-        if (known) continue;
+    std::fill(found.begin(), found.end(), nullptr);
+    for (const auto& [key, value] : json.get_ref<const nlohmann::json::object_t&>()) {
+        std::size_t i = 0;
+        while (i < allowed.size() && key != allowed[i]) ++i;
+        if (i < allowed.size()) {
+            found[i] = &value;
+            continue;
+        }
         std::string list;
         for (auto name : allowed) list += (list.empty() ? "" : ", ") + std::string(name);
         JsonPathStep step(m_path, std::string_view(key));

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ public:
     // Fails unless json is an object whose keys are all among `allowed` (what: "an object entry").
     void CheckObject(const nlohmann::json& json, std::string_view what,
                      std::initializer_list<std::string_view> allowed);
+    // The same check, also handing out the members in one walk: found[i] is the member named
+    // allowed[i], or null when json has none.
+    void CheckObject(const nlohmann::json& json, std::string_view what, std::span<const std::string_view> allowed,
+                     std::span<const nlohmann::json*> found);
 
     // Reads a described object's fields strictly.
     template <class T>

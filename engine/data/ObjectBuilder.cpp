@@ -1,6 +1,8 @@
 #include "engine/data/ObjectBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <unordered_set>
 
 #include "engine/data/AssetLibrary.h"
@@ -15,13 +17,26 @@ namespace Engine {
 
 namespace {
 
-const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
+// The keys each kind of entry may hold, looked up in one walk over the entry (ContentReader::
+// CheckObject); the enumerators index what that walk found.
+constexpr std::array<std::string_view, 8> kObjectKeys{"id",     "name",      "tag",        "layer",
+                                                      "active", "transform", "components", "children"};
+constexpr std::array<std::string_view, 8> kInstanceKeys{"template", "id",     "name",      "tag",
+                                                        "layer",    "active", "transform", "overrides"};
+enum ObjectKey { kObjectId, kObjectName, kObjectTag, kObjectLayer, kObjectActive, kObjectTransform, kComponents, kChildren };
+enum InstanceKey { kTemplate, kInstanceId, kInstanceName, kInstanceTag, kInstanceLayer, kInstanceActive,
+                   kInstanceTransform, kOverrides };
+constexpr std::array<std::string_view, 3> kOverrideKeys{"object", "type", "fields"};
+constexpr std::array<std::string_view, 3> kComponentKeys{"type", "enabled", "fields"};
+constexpr std::array<std::string_view, 3> kTransformKeys{"position", "rotation", "scale"};
+enum OverrideKey { kOverrideObject, kOverrideType, kOverrideFields };
+enum ComponentKey { kComponentType, kComponentEnabled, kComponentFields };
+enum TransformKey { kPosition, kRotation, kScale };
 
-std::string ReadString(const nlohmann::json& object, std::string_view key, ContentReader& reader) {
-    const nlohmann::json* value = Member(object, key);
+using Found = const nlohmann::json*;
+
+// A text member (key names it in messages); empty when absent.
+std::string ReadString(Found value, std::string_view key, ContentReader& reader) {
     if (!value) return {};
     JsonPathStep step(reader.Path(), key);
     std::string out;
@@ -83,25 +98,27 @@ SceneObject& ObjectBuilder::BuildEntry(const nlohmann::json& entry, ContentReade
 
 SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
                                         Scene* scene, const Overrides& overrides, bool templateRoot) {
-    reader.CheckObject(entry, "an object entry",
-                       {"id", "name", "tag", "layer", "active", "transform", "components", "children"});
-    const std::string id = ReadString(entry, "id", reader);
-    std::string name = ReadString(entry, "name", reader);
+    std::array<Found, kObjectKeys.size()> found;
+    reader.CheckObject(entry, "an object entry", kObjectKeys, found);
+    const std::string id = ReadString(found[kObjectId], "id", reader);
+    std::string name = ReadString(found[kObjectName], "name", reader);
     if (name.empty()) name = id.empty() ? "Object" : id;
 
     SceneObject& object = m_world.CreateDormant(std::move(name), parent, scene);
     m_created.push_back(&object);
     if (!id.empty()) Register(id, object, reader, nullptr);
-    ReadProperties(entry, reader, object);
+    ReadProperties({found[kObjectName], found[kObjectTag], found[kObjectLayer], found[kObjectActive],
+                    found[kObjectTransform]},
+                   reader, object);
 
     Overrides mine;
     for (const OverrideTarget& target : overrides)
         if ((!id.empty() && target.path == id) || (templateRoot && target.path.empty())) mine.push_back(target);
-    if (const nlohmann::json* components = Member(entry, "components")) {
+    if (const Found components = found[kComponents]) {
         JsonPathStep step(reader.Path(), std::string_view("components"));
         ReadComponents(RequireList(*components, reader, "a list of components"), reader, object, mine);
     }
-    if (const nlohmann::json* children = Member(entry, "children")) {
+    if (const Found children = found[kChildren]) {
         JsonPathStep step(reader.Path(), std::string_view("children"));
         RequireList(*children, reader, "a list of object entries");
         for (std::size_t i = 0; i < children->size(); ++i) {
@@ -114,10 +131,10 @@ SceneObject& ObjectBuilder::BuildObject(const nlohmann::json& entry, ContentRead
 
 SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentReader& reader, Transform* parent,
                                           Scene* scene, const Overrides& overrides, bool templateRoot) {
-    reader.CheckObject(entry, "a template instance",
-                       {"template", "id", "name", "tag", "layer", "active", "transform", "overrides"});
-    const std::string name = ReadString(entry, "template", reader);
-    const std::string id = ReadString(entry, "id", reader);
+    std::array<Found, kInstanceKeys.size()> found;
+    reader.CheckObject(entry, "a template instance", kInstanceKeys, found);
+    const std::string name = ReadString(found[kTemplate], "template", reader);
+    const std::string id = ReadString(found[kInstanceId], "id", reader);
     if (!m_templates.Exists(name)) {
         JsonPathStep step(reader.Path(), std::string_view("template"));
         reader.Fail("no template named '" + name + "' (looked for " + m_templates.PathOf(name).string() + ")");
@@ -133,20 +150,20 @@ SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentRe
             inner.push_back({target.source, std::string_view()});
     }
     const std::size_t ownFrom = m_overrides.size();
-    if (const nlohmann::json* list = Member(entry, "overrides")) {
+    if (const Found list = found[kOverrides]) {
         JsonPathStep step(reader.Path(), std::string_view("overrides"));
         RequireList(*list, reader, "a list of overrides {\"object\", \"type\", \"fields\"}");
         for (std::size_t i = 0; i < list->size(); ++i) {
             JsonPathStep at(reader.Path(), i);
             const nlohmann::json& item = (*list)[i];
-            reader.CheckObject(item, "an override {\"object\", \"type\", \"fields\"}", {"object", "type", "fields"});
+            std::array<Found, kOverrideKeys.size()> parts;
+            reader.CheckObject(item, "an override {\"object\", \"type\", \"fields\"}", kOverrideKeys, parts);
             Override& override = m_overrides.emplace_back(
-                Override{ReadString(item, "object", reader), ReadString(item, "type", reader), nullptr, reader,
-                         reader.Path().ToString()});
+                Override{ReadString(parts[kOverrideObject], "object", reader), ReadString(parts[kOverrideType], "type", reader),
+                         nullptr, reader, reader.Path().ToString()});
             if (override.type.empty()) reader.Fail("an override names the component type it changes");
-            const nlohmann::json* fields = Member(item, "fields");
-            if (!fields) reader.Fail("an override lists the fields it changes");
-            override.fields = fields;
+            if (!parts[kOverrideFields]) reader.Fail("an override lists the fields it changes");
+            override.fields = parts[kOverrideFields];
             override.reader.Path().Push(std::string_view("fields"));
         }
     }
@@ -159,7 +176,9 @@ SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentRe
     const std::size_t scopeIndex = m_scopes.size();
     SceneObject& root = BuildTemplateFile(name, parent, scene, inner);
     if (!id.empty()) Register(id, root, reader, &m_scopes[scopeIndex]);
-    ReadProperties(entry, reader, root);
+    ReadProperties({found[kInstanceName], found[kInstanceTag], found[kInstanceLayer], found[kInstanceActive],
+                    found[kInstanceTransform]},
+                   reader, root);
 
     for (std::size_t i = ownFrom; i < m_overrides.size(); ++i) {
         const Override& override = m_overrides[i];
@@ -188,8 +207,9 @@ void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& re
     for (std::size_t i = 0; i < list.size(); ++i) {
         JsonPathStep at(reader.Path(), i);
         const nlohmann::json& entry = list[i];
-        reader.CheckObject(entry, "a component {\"type\", \"enabled\", \"fields\"}", {"type", "enabled", "fields"});
-        const std::string type = ReadString(entry, "type", reader);
+        std::array<Found, kComponentKeys.size()> parts;
+        reader.CheckObject(entry, "a component {\"type\", \"enabled\", \"fields\"}", kComponentKeys, parts);
+        const std::string type = ReadString(parts[kComponentType], "type", reader);
         const TypeInfo* info = TypeRegistry::Get().Find(type);
         if (!info || info->kind != TypeKind::Component) {
             JsonPathStep step(reader.Path(), std::string_view("type"));
@@ -199,71 +219,78 @@ void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& re
         auto created = info->create();
         Component& component = object.AddComponent(
             std::unique_ptr<Component>(static_cast<Component*>(created.release())));
-        if (const nlohmann::json* enabled = Member(entry, "enabled")) {
+        if (const Found enabled = parts[kComponentEnabled]) {
             JsonPathStep step(reader.Path(), std::string_view("enabled"));
             bool value = true;
             JsonRead::ReadValue(*enabled, value, reader);
             component.SetEnabled(value);
         }
 
-        // An override changes the first component of its type on the object.
-        std::vector<JsonLayer> layers;
+        // An override changes the first component of its type on the object. Layers beyond the
+        // most a read takes are counted, not kept: they fail below.
+        std::array<JsonLayer, JsonRead::kMaxLayers> layers;
+        std::size_t layerCount = 0;
+        const auto addLayer = [&](const JsonLayer& layer) {
+            if (layerCount < layers.size()) layers[layerCount] = layer;
+            ++layerCount;
+        };
         for (std::size_t o = 0; o < overrides.size(); ++o) {
             Override& override = *overrides[o].source;
             if (used[o] || override.type != type) continue;
             used[o] = true;
             override.applied = true;
-            layers.push_back({override.fields, &override.reader});
+            addLayer({override.fields, &override.reader});
         }
-        const nlohmann::json* fields = Member(entry, "fields");
+        const Found fields = parts[kComponentFields];
         if (fields) reader.Path().Push(std::string_view("fields"));
-        if (fields) layers.push_back({fields, &reader});
-        if (layers.size() > JsonRead::kMaxLayers) reader.Fail("templates override this component too many levels deep");
-        if (!layers.empty()) info->ReadFields(component, layers);
+        if (fields) addLayer({fields, &reader});
+        if (layerCount > JsonRead::kMaxLayers) reader.Fail("templates override this component too many levels deep");
+        if (layerCount > 0) info->ReadFields(component, std::span<const JsonLayer>(layers.data(), layerCount));
         if (fields) reader.Path().Pop();
     }
 }
 
-void ObjectBuilder::ReadProperties(const nlohmann::json& entry, ContentReader& reader, SceneObject& object) {
-    if (const nlohmann::json* name = Member(entry, "name")) {
+void ObjectBuilder::ReadProperties(const Properties& found, ContentReader& reader, SceneObject& object) {
+    if (const Found name = found.name) {
         JsonPathStep step(reader.Path(), std::string_view("name"));
         std::string value;
         JsonRead::ReadValue(*name, value, reader);
         object.SetName(std::move(value));
     }
-    if (const nlohmann::json* tag = Member(entry, "tag")) {
+    if (const Found tag = found.tag) {
         JsonPathStep step(reader.Path(), std::string_view("tag"));
         std::string value;
         JsonRead::ReadValue(*tag, value, reader);
         object.SetTag(std::move(value));
     }
-    if (const nlohmann::json* layer = Member(entry, "layer")) {
+    if (const Found layer = found.layer) {
         JsonPathStep step(reader.Path(), std::string_view("layer"));
         object.SetLayer(JsonRead::ReadLayer(*layer, reader));
     }
-    if (const nlohmann::json* active = Member(entry, "active")) {
+    if (const Found active = found.active) {
         JsonPathStep step(reader.Path(), std::string_view("active"));
         bool value = true;
         JsonRead::ReadValue(*active, value, reader);
         object.SetActive(value);
     }
-    if (const nlohmann::json* transform = Member(entry, "transform")) {
+    if (const Found transform = found.transform) {
         JsonPathStep step(reader.Path(), std::string_view("transform"));
-        reader.CheckObject(*transform, "a transform {position, rotation, scale}", {"position", "rotation", "scale"});
+        std::array<Found, kTransformKeys.size()> parts;
+        reader.CheckObject(*transform, "a transform {position, rotation, scale}", kTransformKeys, parts);
         Transform& target = object.GetTransform();
-        if (const nlohmann::json* position = Member(*transform, "position")) {
+        if (const Found position = parts[kPosition]) {
             JsonPathStep at(reader.Path(), std::string_view("position"));
             glm::vec3 value = target.LocalPosition();
             JsonRead::ReadValue(*position, value, reader);
             target.SetLocalPosition(value);
         }
-        if (const nlohmann::json* rotation = Member(*transform, "rotation")) {
+        if (const Found rotation = parts[kRotation]) {
             JsonPathStep at(reader.Path(), std::string_view("rotation"));
             glm::vec3 degrees = target.LocalEulerAngles();
             JsonRead::ReadValue(*rotation, degrees, reader);
             target.SetLocalEulerAngles(degrees);
         }
-        if (const nlohmann::json* scale = Member(*transform, "scale")) {
+        if (const Found scale = parts[kScale]) {
             JsonPathStep at(reader.Path(), std::string_view("scale"));
             glm::vec3 value = target.LocalScale();
             JsonRead::ReadValue(*scale, value, reader);

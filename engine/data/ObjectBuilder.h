@@ -71,7 +71,15 @@ private:
     SceneObject& BuildTemplateFile(const std::string& name, Transform* parent, Scene* scene, const Overrides& overrides);
     void ReadComponents(const nlohmann::json& list, ContentReader& reader, SceneObject& object,
                         const Overrides& overrides);
-    void ReadProperties(const nlohmann::json& entry, ContentReader& reader, SceneObject& object);
+    // An entry's members that set the object's own properties; null where the entry has none.
+    struct Properties {
+        const nlohmann::json* name;
+        const nlohmann::json* tag;
+        const nlohmann::json* layer;
+        const nlohmann::json* active;
+        const nlohmann::json* transform;
+    };
+    void ReadProperties(const Properties& found, ContentReader& reader, SceneObject& object);
     void Register(const std::string& id, SceneObject& object, ContentReader& reader, const IdScope* nested);
 
     World& m_world;
