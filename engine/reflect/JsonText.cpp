@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <cstdint>
 #include <stdexcept>
@@ -94,7 +95,15 @@ public:
 
 private:
     void SkipSpace() {
-        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) ++m_at;
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
+            ++m_at;
+            // Indentation of written files comes in long runs of spaces: eight at a time.
+            constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+            for (std::uint64_t word = 0; m_end - m_at >= 8; m_at += 8) {
+                std::memcpy(&word, m_at, sizeof word);
+                if (word != kEightSpaces) break;
+            }
+        }
     }
 
     bool Literal(std::string_view word) {
