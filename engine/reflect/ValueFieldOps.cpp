@@ -56,22 +56,26 @@ float ReadFloat(const Json& json, FieldReader& context) {
 void ReadComponents(const Json& json, std::span<float> values, const char* const* names, std::string_view what,
                     FieldReader& context) {
     if (!json.is_object()) Expected(context, what, json);
-    std::size_t matched = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto it = json.find(names[i]);
-        if (it == json.end()) continue;
-        ++matched;
-        JsonPathStep step(context.Path(), std::string_view(names[i]));
-        values[i] = ReadFloat(*it, context);
+    // One walk over the members finds each component (there are thousands of these in a level);
+    // they are read in the components' order, and an unknown key fails after them, as it always has.
+    std::array<const Json*, 4> found{};
+    const std::string* unknown = nullptr;
+    for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) {
+        std::size_t i = 0;
+        while (i < values.size() && key != names[i]) ++i;
+        if (i < values.size())
+            found[i] = &item;
+        else if (!unknown)
+            unknown = &key;
     }
-    if (context.Strict() && matched != json.size()) {
-        for (const auto& [key, item] : json.items()) {
-            bool known = false;
-            for (std::size_t i = 0; i < values.size(); ++i) known = known || key == names[i];
-            if (known) continue;
-            JsonPathStep step(context.Path(), std::string_view(key));
-            context.Fail("unknown key '" + key + "' in " + std::string(what));
-        }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!found[i]) continue;
+        JsonPathStep step(context.Path(), std::string_view(names[i]));
+        values[i] = ReadFloat(*found[i], context);
+    }
+    if (context.Strict() && unknown) {
+        JsonPathStep step(context.Path(), std::string_view(*unknown));
+        context.Fail("unknown key '" + *unknown + "' in " + std::string(what));
     }
 }
 
