@@ -34,6 +34,16 @@ bool SameBits(const Value& a, const Value& b) {
     return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
+// The object's first component of a type, looked for again only once the one found is gone:
+// components join at the end of the list, so while it lives it stays the first.
+template <class T>
+T* KeptFirst(const SceneObject& object, Handle<T>& kept) {
+    if (T* found = kept.Get()) return found;
+    T* found = object.GetComponent<T>();
+    kept = Handle<T>(found);
+    return found;
+}
+
 }  // namespace
 
 bool Canvas::IsRoot() const {
@@ -41,11 +51,11 @@ bool Canvas::IsRoot() const {
     return !parent || !parent->Owner().GetComponentInParent<Canvas>();
 }
 
-RectTransform* Canvas::Rect() const { return GetSceneObject().GetComponent<RectTransform>(); }
+RectTransform* Canvas::Rect() const { return KeptFirst(GetSceneObject(), m_rect); }
 
 float Canvas::ScaleFactor() const {
     if (!IsScreenSpace()) return 1.0f;
-    const auto* scaler = GetSceneObject().GetComponent<CanvasScaler>();
+    const auto* scaler = KeptFirst(GetSceneObject(), m_scaler);
     if (!scaler || !scaler->Enabled()) return 1.0f;
     const Input& input = GetWorld().GetInput();
     return scaler->ScaleFor(glm::vec2(input.ScreenSize()));

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class CanvasScaler;
 class RectTransform;
 
 // The root of a user interface. A screen-space canvas covers the screen: it places its own
@@ -64,6 +65,9 @@ private:
     std::optional<Placement> m_placedFrom;
     glm::vec3 m_placedLocal{0.0f};
     glm::quat m_placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The object's rectangle and scaler, asked for every pass.
+    mutable Handle<RectTransform> m_rect;
+    mutable Handle<CanvasScaler> m_scaler;
     // The rectangles made and the canvas's size at its last pass.
     std::uint64_t m_laidOutMade = 0;
     std::optional<glm::vec2> m_laidOutSize;
