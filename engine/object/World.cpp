@@ -96,7 +96,7 @@ void World::OnBecameActive(SceneObject& object) {
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
         if (!component.m_started && !component.m_waitingListed) Unpark(component);
-        for (const ComponentKind::Hook hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
+        for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
             if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
         component.m_parkedHooks = 0;
         if (!component.m_created) {
@@ -355,7 +355,14 @@ void World::DestroyNow(SceneObject& root) {
         doomed[i]->m_dead = true;
         for (Transform* child : doomed[i]->m_transform.Children()) doomed.push_back(&child->Owner());
     }
-    std::erase_if(m_objects, [](const auto& object) { return object->m_dead; });
+    // The doomed are mostly among the newest objects (a spent bullet, a finished effect): find
+    // the first of them from the back, so that only what comes after it is looked at and moved.
+    std::size_t first = m_objects.size();
+    for (std::size_t left = doomed.size(); left > 0 && first > 0;)
+        if (m_objects[--first]->m_dead) --left;
+    m_objects.erase(std::remove_if(m_objects.begin() + static_cast<std::ptrdiff_t>(first), m_objects.end(),
+                                   [](const auto& object) { return object->m_dead; }),
+                    m_objects.end());
 }
 
 void World::DestroyComponentNow(Component& component) {

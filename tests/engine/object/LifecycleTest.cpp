@@ -234,6 +234,37 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildrenAlong) 
     EXPECT_EQ(world.World().ObjectCount(), 0u);
 }
 
+// Whether the doomed are the newest objects or older ones moved under a new parent, exactly
+// they leave, and the others keep their order (the order searches and passes follow).
+TEST(WorldDestroy, TakesExactlyTheDoomedAndKeepsTheOthersInOrder) {
+    struct DoomCase {
+        const char* doomed;
+        const char* reparented;  // an older object moved under the doomed one first, or null
+        std::vector<std::string> left;
+    };
+    const std::vector<DoomCase> cases = {
+        {"e", nullptr, {"a", "b", "c", "d"}},
+        {"c", nullptr, {"a", "b", "d", "e"}},
+        {"d", "a", {"b", "c", "e"}},
+        {"e", "b", {"a", "c", "d"}},
+        {"a", nullptr, {"b", "c", "d", "e"}},
+    };
+    for (const DoomCase& row : cases) {
+        SCOPED_TRACE(std::string("destroying ") + row.doomed + " holding " +
+                     (row.reparented ? row.reparented : "nothing older"));
+        Testing::TestWorld fresh;
+        for (const char* name : {"a", "b", "c", "d", "e"}) fresh.Create(name);
+        SceneObject* doomed = fresh.World().FindByName(row.doomed);
+        if (row.reparented)
+            fresh.World().FindByName(row.reparented)->GetTransform().SetParent(&doomed->GetTransform());
+        fresh.World().Destroy(*doomed);
+        fresh.Frames(1);
+        std::vector<std::string> left;
+        for (const auto& object : fresh.World().Objects()) left.push_back(object->Name());
+        EXPECT_EQ(left, row.left);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     Recorder& a = MakeRecorder("a");
     Handle<Recorder> handle(a);
