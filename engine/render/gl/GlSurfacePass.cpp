@@ -206,11 +206,18 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
         const glm::mat4 model = renderer->GetTransform().LocalToWorld();
         const float distance = glm::length(glm::vec3(model[3]) - view.cameraPosition);
         // A primitive wholly outside the view is not sent at all; a spline's mesh has no such bound.
-        const float radius = PrimitiveRadius(renderer->m_Mesh) *
-                             std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+        const glm::vec3 axes(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2])));
+        const float longest = std::max({axes.x, axes.y, axes.z});
+        const float middle = axes.x + axes.y + axes.z - longest - std::min({axes.x, axes.y, axes.z});
+        const float radius = PrimitiveRadius(renderer->m_Mesh) * longest;
         const bool extruded = renderer->GetSceneObject().GetComponent<SplineExtrusion>() != nullptr;
         if (!extruded && radius > 0.0f && !bounds.Sees(glm::vec3(model[3]), radius)) continue;
-        const GlMesh* mesh = MeshFor(*renderer, !extruded && bounds.PixelRadius(radius, distance) < kCoarseBelowPixels);
+        // How round a shape looks depends on its girth, not its length: a bullet's tracer stretched
+        // ten times along its flight is a few pixels thick and needs no more facets than a dot.
+        // Every triangle sent waits in the software driver's tile lists until the frame is drawn,
+        // so a few hundred finely cut streaks cost tens of megabytes there.
+        const float girth = PrimitiveRadius(renderer->m_Mesh) * middle;
+        const GlMesh* mesh = MeshFor(*renderer, !extruded && bounds.PixelRadius(girth, distance) < kCoarseBelowPixels);
         if (!mesh) continue;
         const auto& slots = renderer->SharedMaterials();
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
