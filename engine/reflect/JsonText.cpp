@@ -220,7 +220,12 @@ private:
         if constexpr (!kBuild) return Items(']', depth, [&] { return Value(out, depth); });
         out = Json(nlohmann::detail::value_t::array);
         auto& elements = out.template get_ref<typename Json::array_t&>();
-        return Items(']', depth, [&] { return Value(elements.emplace_back(), depth); });
+        return Items(']', depth, [&] {
+            // Content's lists are short (components, vectors of steps): room for four at the first
+            // item saves the growth from one to two to four.
+            if (elements.empty()) elements.reserve(4);
+            return Value(elements.emplace_back(), depth);
+        });
     }
 
     // How many continuation bytes follow a lead byte, and the range the first of them must fall
