@@ -154,20 +154,45 @@ private:
 };
 
 // What Bullet's convexSweepTest does for a shape that keeps its orientation along the way, less
-// the bounds of a turn it never makes: every broadphase entry whose box meets the box of the
-// whole sweep is swept against exactly as there, in the trees' order (the moving entries, then
-// the still ones). That hands over a few more entries than Bullet's ray walk of the trees, which
-// costs several times a box test per node; the sweeps against them decide the same hits.
-class SweepCandidates {
+// the bounds of a turn it never makes: every broadphase entry the sweep may touch is swept
+// against exactly as there, in the trees' order (the moving entries, then the still ones). A
+// sweep that runs about along an axis (a bullet) walks the trees by the box of the whole sweep,
+// which is then hardly larger than the sweep and costs a fraction of Bullet's ray walk per
+// node; a long slanting one keeps the ray walk, whose box would take in much that the sweep
+// passes by. Either way the sweeps against what they hand over decide the same hits.
+class SweepCandidates : public btBroadphaseRayCallback {
 public:
     SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                     btCollisionWorld::ConvexResultCallback& result)
         : m_shape(shape), m_from(from), m_to(to), m_result(result) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (m_result.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (m_result.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), m_result, 0.0f);
+        return true;
+    }
     void Run(btBroadphaseInterface& broadphase) {
         btTransform turn = btTransform::getIdentity();
         turn.setBasis(m_from.getBasis());
         btVector3 min, max;
         m_shape.getAabb(turn, min, max);
+        // Along about one axis: the way across the other two is within a few widths of the shape.
+        const btVector3 way = m_to.getOrigin() - m_from.getOrigin();
+        btVector3 across = way.absolute();
+        const btVector3 width = 4.0f * (max - min);
+        across[across.maxAxis()] = 0.0f;
+        if (across.x() > width.x() || across.y() > width.y() || across.z() > width.z()) {
+            const btVector3 direction = way.normalized();
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+            }
+            m_lambda_max = direction.dot(way);
+            broadphase.rayTest(m_from.getOrigin(), m_to.getOrigin(), *this, min, max);
+            return;
+        }
         btVector3 low = m_from.getOrigin(), high = m_from.getOrigin();
         low.setMin(m_to.getOrigin());
         high.setMax(m_to.getOrigin());
@@ -188,11 +213,8 @@ private:
             if (node->isinternal()) {
                 stack.push_back(node->childs[0]);
                 stack.push_back(node->childs[1]);
-            } else if (m_result.m_closestHitFraction > 0.0f) {
-                auto* object = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(node->data)->m_clientObject);
-                if (m_result.needsCollision(object->getBroadphaseHandle()))
-                    btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
-                                                        object->getWorldTransform(), m_result, 0.0f);
+            } else {
+                process(static_cast<const btBroadphaseProxy*>(node->data));
             }
         }
     }
