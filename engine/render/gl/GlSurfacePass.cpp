@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlSurfacePass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -104,6 +105,9 @@ glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 constexpr int kCoarseSegments = 12;
 // Below this radius on screen a 12-sided outline is within half a pixel of a circle.
 constexpr float kCoarseBelowPixels = 16.0f;
+// And a 6-sided one below this: a far bullet's streak is a few pixels thick.
+constexpr int kFewSegments = 6;
+constexpr float kFewBelowPixels = 4.0f;
 
 // The radius of a sphere around the unit primitive (PrimitiveMesh's sizes); 0 for no primitive.
 float PrimitiveRadius(MeshKind mesh) {
@@ -161,6 +165,7 @@ GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures) {
     m_coarse[MeshKind::Sphere] = std::make_unique<GlMesh>(PrimitiveMesh::Sphere(kCoarseSegments, kCoarseSegments / 2));
     m_coarse[MeshKind::Capsule] = std::make_unique<GlMesh>(PrimitiveMesh::Capsule(kCoarseSegments, kCoarseSegments / 4));
     m_coarse[MeshKind::Cylinder] = std::make_unique<GlMesh>(PrimitiveMesh::Cylinder(kCoarseSegments));
+    m_few[MeshKind::Sphere] = std::make_unique<GlMesh>(PrimitiveMesh::Sphere(kFewSegments, kFewSegments / 2));
 }
 
 const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
@@ -177,10 +182,12 @@ const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
     return entry.mesh.get();
 }
 
-const GlMesh* GlSurfacePass::MeshFor(Renderer& renderer, bool small) {
+const GlMesh* GlSurfacePass::MeshFor(Renderer& renderer, float pixelRadius) {
     if (auto* extrusion = renderer.GetSceneObject().GetComponent<SplineExtrusion>(); extrusion && extrusion->Enabled())
         return ExtrudedMeshOf(*extrusion);
-    if (small)
+    if (pixelRadius < kFewBelowPixels)
+        if (auto it = m_few.find(renderer.m_Mesh); it != m_few.end()) return it->second.get();
+    if (pixelRadius < kCoarseBelowPixels)
         if (auto it = m_coarse.find(renderer.m_Mesh); it != m_coarse.end()) return it->second.get();
     if (auto it = m_primitives.find(renderer.m_Mesh); it != m_primitives.end()) return it->second.get();
     if (renderer.m_Mesh == MeshKind::Named && m_reported.insert("mesh:" + renderer.m_MeshName).second)
@@ -217,7 +224,8 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
         // Every triangle sent waits in the software driver's tile lists until the frame is drawn,
         // so a few hundred finely cut streaks cost tens of megabytes there.
         const float girth = PrimitiveRadius(renderer->m_Mesh) * middle;
-        const GlMesh* mesh = MeshFor(*renderer, !extruded && bounds.PixelRadius(girth, distance) < kCoarseBelowPixels);
+        const GlMesh* mesh =
+            MeshFor(*renderer, extruded ? std::numeric_limits<float>::infinity() : bounds.PixelRadius(girth, distance));
         if (!mesh) continue;
         const auto& slots = renderer->SharedMaterials();
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {

@@ -48,7 +48,7 @@ private:
     };
 
     // The primitive's coarse mesh when `small` and it has one.
-    const GlMesh* MeshFor(Renderer& renderer, bool small);
+    const GlMesh* MeshFor(Renderer& renderer, float pixelRadius);
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
     void DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view);
@@ -71,6 +71,7 @@ private:
 
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_primitives;
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_coarse;  // round primitives with fewer sides
+    std::map<MeshKind, std::unique_ptr<GlMesh>> m_few;     // a sphere with fewer still
     std::map<const SplineExtrusion*, Extruded> m_extruded;
     std::vector<Item> m_items;  // reused every frame
     std::set<std::string> m_reported;  // problems already logged once
