@@ -76,6 +76,8 @@ void GlInterfacePass::PaintImage(const Image& image) {
     const glm::mat4 toWorld = image.GetTransform().LocalToWorld();
     const auto at = [&](glm::vec2 p) { return glm::vec3(toWorld * glm::vec4(p, 0.0f, 1.0f)); };
     const GlTexture& texture = m_textures.Get(image.m_Sprite);
+    // Without a sprite an image is its colour: no texture to sample.
+    const GlQuadBatch::Fill paint = &texture == &m_textures.White() ? GlQuadBatch::Fill::Flat : GlQuadBatch::Fill::Picture;
     const Color color = image.DrawColor();
 
     Rect shown = full;
@@ -101,7 +103,7 @@ void GlInterfacePass::PaintImage(const Image& image) {
                 points.push_back(at(p));
                 uvs.push_back(UvIn(full, p));
             }
-            m_batch.Fan(points, uvs, color, texture);
+            m_batch.Fan(points, uvs, color, paint, texture);
             return;
         }
         }
@@ -109,7 +111,7 @@ void GlInterfacePass::PaintImage(const Image& image) {
     const glm::vec2 uvMin = UvIn(full, shown.min), uvMax = UvIn(full, shown.max);
     m_batch.Quad({at(shown.min), at({shown.max.x, shown.min.y}), at(shown.max), at({shown.min.x, shown.max.y})},
                  {uvMin, glm::vec2(uvMax.x, uvMin.y), uvMax, glm::vec2(uvMin.x, uvMax.y)}, color,
-                 GlQuadBatch::Fill::Picture, texture);
+                 paint, texture);
 }
 
 void GlInterfacePass::PaintParticles(const ParticleEmitter& emitter, const GlView* camera) {

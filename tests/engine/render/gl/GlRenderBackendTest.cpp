@@ -377,6 +377,38 @@ TEST_F(GlRenderBackendTest, ScreenCanvasesDrawOverTheSceneChildrenOverParents) {
     EXPECT_TRUE(Greenish(ScreenAt(image, 60, 110))) << "its empty half: " << Describe(ScreenAt(image, 60, 110));
 }
 
+// Plain colour, pictures and text are drawn by programs of their own: switching between them
+// keeps the order children are painted in, over their parents.
+TEST_F(GlRenderBackendTest, PlainImagesPicturesAndTextKeepTheirPaintingOrder) {
+    camera->m_ClearFlags = Engine::CameraClear::SolidColor;
+    camera->m_BackgroundColor = Color::Black();
+    Testing::TempFolder folder;
+    const auto blue = folder / "Blue.png";
+    PixelImage{2, 2, std::vector<std::uint8_t>(16, 255)}.WritePng(blue);  // white: the image's colour shows
+    auto& panel = Panel("Panel", {0, 0}, {90, 320});
+    panel.AddComponent<Engine::Image>().m_Color = kGreen;
+    auto& picture = Panel("Picture", {10, 100}, {60, 40}, &panel.GetTransform());
+    auto& pictureImage = picture.AddComponent<Engine::Image>();
+    pictureImage.m_Sprite = blue.string();
+    pictureImage.m_Color = {0, 0, 1, 1};
+    auto& label = Panel("Label", {0, 0}, {60, 40}, &picture.GetTransform()).AddComponent<Engine::TextLabel>();
+    label.m_Text = "W";
+    label.m_FontSize = 60;
+    label.m_Color = Color::White();
+    Panel("Over the text", {20, 10}, {20, 20}, &picture.GetTransform()).AddComponent<Engine::Image>().m_Color = kTestRed;
+    Panel("Invisible", {0, 0}, {90, 320}, &panel.GetTransform()).AddComponent<Engine::Image>().m_Color = {1, 1, 1, 0};
+
+    const PixelImage image = Render();
+    EXPECT_TRUE(Greenish(ScreenAt(image, 45, 300))) << Describe(ScreenAt(image, 45, 300));
+    EXPECT_LT(Distance(ScreenAt(image, 12, 137), {0, 0, 1, 1}), 0.05f) << "the picture over the panel: "
+                                                                      << Describe(ScreenAt(image, 12, 137));
+    EXPECT_TRUE(Reddish(ScreenAt(image, 40, 120))) << "the plain image over the text: " << Describe(ScreenAt(image, 40, 120));
+    int textPixels = 0;
+    for (int y = 100; y < 140; ++y)
+        for (int x = 10; x < 70; ++x) textPixels += ScreenAt(image, x, y).r > 0.8f && ScreenAt(image, x, y).b > 0.8f;
+    EXPECT_GT(textPixels, 50) << "the text over the picture";
+}
+
 // The software renderer is bound by the pixels it fills: a frame past the pixel budget is drawn
 // smaller, and the screen canvas, laid out in the frame's pixels, keeps its place in the picture.
 TEST_F(GlRenderBackendTest, LargeFramesAreDrawnSmallerWithTheScreenCanvasInPlace) {
