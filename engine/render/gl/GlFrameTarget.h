@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/PixelImage.h"
+#include "engine/render/gl/GlProgram.h"
 
 namespace Engine {
 
@@ -11,7 +12,7 @@ namespace Engine {
 // does, and reads back the same on every driver (a hidden window's pixels may not exist).
 class GlFrameTarget {
 public:
-    GlFrameTarget() = default;
+    GlFrameTarget();
     ~GlFrameTarget();
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
@@ -21,7 +22,7 @@ public:
     glm::ivec2 Size() const { return m_size; }
     void Bind() const;
     // Copies the picture onto the window's framebuffer of `windowSize` pixels, centred and
-    // scaled to fit without stretching.
+    // scaled to fit without stretching (smoothly, unless it is shown at its own size).
     void BlitToWindow(glm::ivec2 windowSize) const;
     PixelImage Read() const;
 
@@ -30,8 +31,10 @@ private:
 
     glm::ivec2 m_size{0};
     GLuint m_framebuffer = 0;
-    GLuint m_color = 0;
+    GLuint m_color = 0;  // a texture, which the copy to the window samples
     GLuint m_depth = 0;
+    mutable GlProgram m_copy;
+    GLuint m_copyVao = 0;
 };
 
 }  // namespace Engine
