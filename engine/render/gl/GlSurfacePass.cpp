@@ -168,7 +168,7 @@ GlSurfacePass::GlSurfacePass(GlTextureCache& textures) : m_textures(textures) {
     m_few[MeshKind::Sphere] = std::make_unique<GlMesh>(PrimitiveMesh::Sphere(kFewSegments, kFewSegments / 2));
 }
 
-const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
+const GlSurfacePass::Extruded& GlSurfacePass::ExtrudedOf(SplineExtrusion& extrusion) {
     Extruded& entry = m_extruded[&extrusion];
     const std::uint64_t revision = extrusion.MeshRevision();
     // A new extrusion may live where a destroyed one did: the handle tells them apart.
@@ -178,13 +178,19 @@ const GlMesh* GlSurfacePass::ExtrudedMeshOf(SplineExtrusion& extrusion) {
         entry.mesh->Upload(mesh.positions, mesh.normals, mesh.uvs, mesh.indices);
         entry.owner = extrusion;
         entry.revision = revision;
+        glm::vec3 low(0.0f), high(0.0f);
+        if (!mesh.positions.empty()) low = high = mesh.positions.front();
+        for (const glm::vec3& p : mesh.positions) {
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+        }
+        entry.centre = (low + high) * 0.5f;
+        entry.radius = glm::length(high - low) * 0.5f;
     }
-    return entry.mesh.get();
+    return entry;
 }
 
-const GlMesh* GlSurfacePass::MeshFor(Renderer& renderer, float pixelRadius) {
-    if (auto* extrusion = renderer.GetSceneObject().GetComponent<SplineExtrusion>(); extrusion && extrusion->Enabled())
-        return ExtrudedMeshOf(*extrusion);
+const GlMesh* GlSurfacePass::PrimitiveFor(Renderer& renderer, float pixelRadius) {
     if (pixelRadius < kFewBelowPixels)
         if (auto it = m_few.find(renderer.m_Mesh); it != m_few.end()) return it->second.get();
     if (pixelRadius < kCoarseBelowPixels)
@@ -212,28 +218,40 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
         if (!renderer->Enabled() || !view.Draws(renderer->GetSceneObject().Layer())) continue;
         const glm::mat4 model = renderer->GetTransform().LocalToWorld();
         const float distance = glm::length(glm::vec3(model[3]) - view.cameraPosition);
-        // A primitive wholly outside the view is not sent at all; a spline's mesh has no such bound.
         const glm::vec3 axes(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2])));
         const float longest = std::max({axes.x, axes.y, axes.z});
         const float middle = axes.x + axes.y + axes.z - longest - std::min({axes.x, axes.y, axes.z});
-        const float radius = PrimitiveRadius(renderer->m_Mesh) * longest;
-        const bool extruded = renderer->GetSceneObject().GetComponent<SplineExtrusion>() != nullptr;
-        if (!extruded && radius > 0.0f && !bounds.Sees(glm::vec3(model[3]), radius)) continue;
-        // How round a shape looks depends on its girth, not its length: a bullet's tracer stretched
-        // ten times along its flight is a few pixels thick and needs no more facets than a dot.
-        // Every triangle sent waits in the software driver's tile lists until the frame is drawn,
-        // so a few hundred finely cut streaks cost tens of megabytes there.
-        const float girth = PrimitiveRadius(renderer->m_Mesh) * middle;
-        const GlMesh* mesh =
-            MeshFor(*renderer, extruded ? std::numeric_limits<float>::infinity() : bounds.PixelRadius(girth, distance));
+        glm::vec3 centre(model[3]);
+        float radius = PrimitiveRadius(renderer->m_Mesh) * longest;
+        const GlMesh* mesh = nullptr;
+        auto* extrusion = renderer->GetSceneObject().GetComponent<SplineExtrusion>();
+        if (extrusion && extrusion->Enabled()) {
+            const Extruded& extruded = ExtrudedOf(*extrusion);
+            centre = glm::vec3(model * glm::vec4(extruded.centre, 1.0f));
+            radius = extruded.radius * longest;
+            if (!bounds.Sees(centre, radius)) continue;
+            mesh = extruded.mesh.get();
+        } else {
+            // A primitive wholly outside the view is not sent at all (one under a switched-off
+            // extrusion has no such bound).
+            if (!extrusion && radius > 0.0f && !bounds.Sees(centre, radius)) continue;
+            // How round a shape looks depends on its girth, not its length: a bullet's tracer stretched
+            // ten times along its flight is a few pixels thick and needs no more facets than a dot.
+            // Every triangle sent waits in the software driver's tile lists until the frame is drawn,
+            // so a few hundred finely cut streaks cost tens of megabytes there.
+            const float girth = PrimitiveRadius(renderer->m_Mesh) * middle;
+            mesh = PrimitiveFor(*renderer,
+                                extrusion ? std::numeric_limits<float>::infinity() : bounds.PixelRadius(girth, distance));
+        }
         if (!mesh) continue;
+        const float farSide = glm::length(centre - view.cameraPosition) + radius;
         const auto& slots = renderer->SharedMaterials();
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             const Material* material = slots[slot].Get();
             if (!material) continue;
             const GlShaderKind kind = KindOf(*material);
             if (kind == GlShaderKind::Skybox) continue;
-            m_items.push_back({renderer, slot, material, mesh, model, kind, material->m_RenderQueue, distance});
+            m_items.push_back({renderer, slot, material, mesh, model, kind, material->m_RenderQueue, distance, farSide});
         }
     }
     const auto seeThrough = [](const Item& item) {
@@ -244,7 +262,7 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
         if (a.queue != b.queue) return a.queue < b.queue;
         // See-through back to front to blend right; opaque front to back, so that the depth test
         // spares the shading of what nearer surfaces hide.
-        return seeThrough(a) ? a.distance > b.distance : a.distance < b.distance;
+        return seeThrough(a) ? a.distance > b.distance : a.farSide < b.farSide;
     });
 }
 

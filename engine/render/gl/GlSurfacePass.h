@@ -25,10 +25,13 @@ class Material;
 class MaterialProperties;
 
 // Draws the renderers of the world for one camera, each with its built-in primitive or, on an
-// object with a spline extrusion, the extruded mesh (uploaded again when it changes): opaque queues first in queue order and front to back inside a queue, then
-// the see-through queues (above 2500) in queue order and back to front inside a queue, blended
-// and without writing depth. Between the two, `afterOpaque` draws what fills the pixels the
-// opaque ones left (the sky), so that those pixels are filled only once.
+// object with a spline extrusion, the extruded mesh (uploaded again when it changes); what lies
+// wholly outside the view is not sent. Opaque queues come first in queue order, inside a queue
+// by how far the far side of each one's bounds is (near small things before the large ground
+// they stand on, so that the depth test spares shading what they cover); then the see-through
+// queues (above 2500) in queue order and back to front inside a queue, blended and without
+// writing depth. Between the two, `afterOpaque` draws what fills the pixels the opaque ones left
+// (the sky), so that those pixels are filled only once.
 class GlSurfacePass {
 public:
     explicit GlSurfacePass(GlTextureCache& textures);
@@ -45,10 +48,11 @@ private:
         GlShaderKind kind;
         int queue;
         float distance;  // from the camera, for sorting see-through items
+        float farSide;   // from the camera to the far side of its bounds, for sorting opaque items
     };
 
-    // The primitive's coarse mesh when `small` and it has one.
-    const GlMesh* MeshFor(Renderer& renderer, float pixelRadius);
+    // The primitive's mesh with as few sides as look round at this radius on screen.
+    const GlMesh* PrimitiveFor(Renderer& renderer, float pixelRadius);
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
     void DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view);
@@ -66,8 +70,10 @@ private:
         Handle<SplineExtrusion> owner;
         std::uint64_t revision = 0;
         std::unique_ptr<GlMesh> mesh;
+        glm::vec3 centre{0.0f};  // a sphere round the mesh, in the object's space
+        float radius = 0.0f;
     };
-    const GlMesh* ExtrudedMeshOf(SplineExtrusion& extrusion);
+    const Extruded& ExtrudedOf(SplineExtrusion& extrusion);
 
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_primitives;
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_coarse;  // round primitives with fewer sides

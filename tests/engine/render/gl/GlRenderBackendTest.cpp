@@ -357,6 +357,23 @@ TEST_F(GlRenderBackendTest, SplineRoadsAreDrawnAndFollowTheirClip) {
     EXPECT_FALSE(Reddish(At(image, {0, -1, 15}))) << "the shortened road is uploaded again";
 }
 
+// A road out of view is left out by its mesh's bounds, which move and scale with its object:
+// a road whose points lie far off to the side, brought into view by its object, still shows.
+TEST_F(GlRenderBackendTest, SplineRoadsPlacedByTheirObjectShowWhereTheyLie) {
+    Material red{"Red"};
+    red.SetMainColor(kTestRed);
+    auto& road = world.Create("Road");
+    road.GetTransform().SetPosition({40, 0, 0});
+    road.GetTransform().SetLocalScale(glm::vec3(2));
+    road.AddComponent<Engine::Spline>().m_Points = {{-20, -0.5f, 0}, {-20, -0.5f, 5}, {-20, -0.5f, 10}};
+    road.AddComponent<Engine::SplineExtrusion>().m_Width = 2.0f;
+    road.AddComponent<Engine::Renderer>().SetSharedMaterial(&red);
+
+    const PixelImage image = Render();
+    EXPECT_TRUE(Reddish(At(image, {0, -1, 3}))) << Describe(At(image, {0, -1, 3}));
+    EXPECT_TRUE(Reddish(At(image, {0, -1, 15}))) << Describe(At(image, {0, -1, 15}));
+}
+
 TEST_F(GlRenderBackendTest, ScreenCanvasesDrawOverTheSceneChildrenOverParents) {
     Material red{"Red"};
     red.SetMainColor(kTestRed);
