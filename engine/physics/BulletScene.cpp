@@ -62,10 +62,19 @@ public:
     }
 };
 
+// Bullet's default preallocates room for 4,096 contact manifolds and as many pair algorithms
+// (3.6 MB); a level touches a few dozen at a time, and past the pool Bullet allocates as it goes.
+std::unique_ptr<btDefaultCollisionConfiguration> SmallPoolConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 }  // namespace
 
 BulletScene::BulletScene()
-    : m_configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : m_configuration(SmallPoolConfiguration()),
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
       m_broadphase(std::make_unique<btDbvtBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -290,7 +290,9 @@ TEST(ScreenButtonsOnCanvases, FindTheButtonShowingThatTheWorldMadeFirst) {
         world.Frames(1);
         const auto shown = ScreenButtons::Showing(world.World());
         EXPECT_EQ(shown ? shown->object : nullptr, row.found);
-        if (shown) EXPECT_EQ(shown->rect.Size(), glm::vec2(300, 120));
+        if (shown) {
+            EXPECT_EQ(shown->rect.Size(), glm::vec2(300, 120));
+        }
     }
     EXPECT_FALSE(ScreenButtons::Showing(world.World(), flat.Name()));
 }
