@@ -31,6 +31,14 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
     return shader;
 }
 
+// Programs are made a few at a time as new kinds of surface first show; between them the
+// driver's compiler state (Mesa keeps its built-in function library, megabytes) is dead weight
+// at the frame's peak memory. The driver makes it again for the next program.
+void ReleaseCompiler() {
+    static const bool supported = epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
+    if (supported) glReleaseShaderCompiler();
+}
+
 }  // namespace
 
 GlProgram::GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) : m_name(name) {
@@ -42,6 +50,7 @@ GlProgram::GlProgram(const std::string& name, const char* vertexSource, const ch
     glLinkProgram(m_program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
+    ReleaseCompiler();
     GLint ok = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
     if (!ok) {
