@@ -196,29 +196,10 @@ public:
         btVector3 low = m_from.getOrigin(), high = m_from.getOrigin();
         low.setMin(m_to.getOrigin());
         high.setMax(m_to.getOrigin());
-        const btDbvtVolume box = btDbvtVolume::FromMM(low + min, high + max);
-        for (const btDbvt& tree : static_cast<btDbvtBroadphase&>(broadphase).m_sets) Visit(tree.m_root, box);
+        broadphase.aabbTest(low + min, high + max, *this);
     }
 
 private:
-    void Visit(const btDbvtNode* root, const btDbvtVolume& box) {
-        // Queries run on one thread; the walk's stack is kept between them.
-        thread_local std::vector<const btDbvtNode*> stack;
-        if (!root) return;
-        stack.assign(1, root);
-        while (!stack.empty()) {
-            const btDbvtNode* node = stack.back();
-            stack.pop_back();
-            if (!Intersect(node->volume, box)) continue;
-            if (node->isinternal()) {
-                stack.push_back(node->childs[0]);
-                stack.push_back(node->childs[1]);
-            } else {
-                process(static_cast<const btBroadphaseProxy*>(node->data));
-            }
-        }
-    }
-
     const btConvexShape& m_shape;
     const btTransform& m_from;
     const btTransform& m_to;
