@@ -21,6 +21,11 @@ void Component::OnFrame() { Kind().MarkLacking(ComponentKind::kFrame); }
 void Component::OnPhysicsStep() { Kind().MarkLacking(ComponentKind::kPhysicsStep); }
 void Component::OnAfterFrame() { Kind().MarkLacking(ComponentKind::kAfterFrame); }
 
+ComponentKind& Component::LearnKind() const {
+    m_kind = &ComponentKind::Of(typeid(*this));
+    return *m_kind;
+}
+
 std::string Component::TypeName() const {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(

@@ -68,10 +68,7 @@ public:
     std::string TypeName() const;
 
     // This component's class, as the type checks and the frame passes know it.
-    ComponentKind& Kind() const {
-        if (!m_kind) m_kind = &ComponentKind::Of(typeid(*this));
-        return *m_kind;
-    }
+    ComponentKind& Kind() const { return m_kind ? *m_kind : LearnKind(); }
 
 protected:
     // What this component listens to; its world takes it all back right after OnDisabled.
@@ -80,6 +77,9 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+
+    // Out of line: asked once per component, while Kind() is asked by every type check.
+    ComponentKind& LearnKind() const;
 
     SceneObject* m_owner = nullptr;
     mutable ComponentKind* m_kind = nullptr;

@@ -35,7 +35,7 @@ void World::ReportFault(const Component& component, const char* where, const std
 }
 
 template <class Call>
-void World::Guarded(Component& component, Call call, const char* where) {
+inline void World::Guarded(Component& component, Call call, const char* where) {
     try {
         call(component);
     } catch (const std::exception& e) {

@@ -161,8 +161,10 @@ private:
     // Visits every listed component for `hook`; one whose class lacks it leaves the list.
     template <class Call>
     void RunHookPass(PassList& list, ComponentKind::Hook hook, Call call, const char* where);
+    // Inlined into each pass: the try costs nothing until a hook throws, but a wrapper call per
+    // component and hook does, on every frame.
     template <class Call>
-    static void Guarded(Component& component, Call call, const char* where);
+    [[gnu::always_inline]] static void Guarded(Component& component, Call call, const char* where);
     static void ReportFault(const Component& component, const char* where, const std::exception& fault);
     // Back into a list it was parked from: within that list's pass and after its place, it is
     // visited in that pass, as it would have been had it stayed.

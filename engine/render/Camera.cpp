@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflect/Registration.h"
 #include "engine/render/CameraRenderListener.h"
@@ -27,7 +28,7 @@ namespace {
 template <class Call>
 void ForEachListener(Camera& camera, Call&& call) {
     for (const auto& component : camera.GetSceneObject().Components())
-        if (auto* listener = dynamic_cast<CameraRenderListener*>(component.get()); listener && component->Enabled())
+        if (auto* listener = ComponentCast<CameraRenderListener>(component.get()); listener && component->Enabled())
             call(*listener);
 }
 }  // namespace
