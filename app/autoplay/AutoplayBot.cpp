@@ -148,14 +148,15 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
         Lift(out);
         return;
     }
-    auto button = m_shop.NextStep(m_world);
-    if (!button) button = m_offers.Take(m_world);
-    if (!button) button = ChooseButton();
+    ScreenButtons screen(m_world);
+    auto button = m_shop.NextStep(screen);
+    if (!button) button = m_offers.Take(screen);
+    if (!button) button = ChooseButton(screen);
     m_pressingUpgrade = false;
     if (!button || button->name != "NextButton")
         m_upgradeTaps = 0;
     else if (m_upgradeTaps < kMostUpgradeTaps)
-        if (auto upgrade = UpgradeButtons::Cheapest(m_world)) {
+        if (auto upgrade = UpgradeButtons::Cheapest(m_world, screen)) {
             button = std::move(upgrade);
             m_pressingUpgrade = true;
         }
@@ -173,7 +174,7 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
     }
     // A player watching the needle taps CLAIM when it looks right, not at a fixed moment.
     const double settle = kSettleSeconds + (button->name == ScreenButtons::kClaim ? m_claimWait : 0.0);
-    if (realTime - m_seenSince < settle || !ScreenButtons::OnTop(m_world, *button)) return;
+    if (realTime - m_seenSince < settle || !screen.OnTop(*button)) return;
     // A tapped button's screen takes a while to go; only a tap that did nothing is repeated.
     if (m_lastTapped && realTime - m_lastTapTime < kRetapSeconds) return;
     m_position = button->rect.Center();
@@ -184,12 +185,12 @@ void AutoplayBot::Tap(double realTime, std::vector<Engine::InputEvent>& out) {
     m_holdFrames = kTapHoldFrames;
 }
 
-std::optional<ScreenButtons::Button> AutoplayBot::ChooseButton() {
-    const auto claim = ScreenButtons::Showing(m_world, ScreenButtons::kClaim);
+std::optional<ScreenButtons::Button> AutoplayBot::ChooseButton(const ScreenButtons& screen) {
+    const auto claim = screen.Showing(ScreenButtons::kClaim);
     if (!claim) {
         m_claimChosen.reset();
         m_claimTapped = false;
-        return ScreenButtons::Showing(m_world);
+        return screen.Showing();
     }
     if (!m_claimChosen) {
         m_claimChosen = RewardedAdReady() && (m_choices() & 1u) != 0;
@@ -198,7 +199,7 @@ std::optional<ScreenButtons::Button> AutoplayBot::ChooseButton() {
     }
     if (*m_claimChosen && !m_claimTapped) return claim;
     // A claim whose ad gave nothing leaves the meter up: the plain reward, once its button shows.
-    return ScreenButtons::Showing(m_world, ScreenButtons::kCollect);
+    return screen.Showing(ScreenButtons::kCollect);
 }
 
 }  // namespace MudRunner::Autoplay

@@ -51,7 +51,7 @@ private:
     void Lift(std::vector<Engine::InputEvent>& out);
     void Fight(FinishPress::Variant variant, double realTime, std::vector<Engine::InputEvent>& out);
     // The button to tap next: the meter's choice while the meter shows, else the screen's button.
-    std::optional<ScreenButtons::Button> ChooseButton();
+    std::optional<ScreenButtons::Button> ChooseButton(const ScreenButtons& screen);
 
     const Engine::World& m_world;
     const Engine::Input& m_input;

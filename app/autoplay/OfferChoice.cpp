@@ -4,13 +4,13 @@
 
 namespace MudRunner::Autoplay {
 
-std::optional<ScreenButtons::Button> OfferChoice::Take(const Engine::World& world) {
-    auto keep = ScreenButtons::Showing(world, kKeepButton);
+std::optional<ScreenButtons::Button> OfferChoice::Take(ScreenButtons& screen) {
+    auto keep = screen.Showing(kKeepButton);
     if (!keep) {
         m_tried = nullptr;  // the popup closed: the next one is a new offer
         return std::nullopt;
     }
-    if (keep->object == m_tried || !Tarnel::Core::UI::RewardedAd::Ready() || !ScreenButtons::OnTop(world, *keep))
+    if (keep->object == m_tried || !Tarnel::Core::UI::RewardedAd::Ready() || !screen.OnTop(*keep))
         return std::nullopt;
     return keep;
 }

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kKeepButton = "KeepButton";
 
     // The keep button to tap now, if the bot takes the offer showing.
-    std::optional<ScreenButtons::Button> Take(const Engine::World& world);
+    std::optional<ScreenButtons::Button> Take(ScreenButtons& screen);
     void Tapped(const std::string& name, const Engine::SceneObject* object);
 
 private:

@@ -8,10 +8,10 @@ ShopVisit::ShopVisit(bool visit) {
                    "WeaponsGroupButton", "SkinsGroupButton", "CloseButton"};
 }
 
-std::optional<ScreenButtons::Button> ShopVisit::NextStep(const Engine::World& world) const {
+std::optional<ScreenButtons::Button> ShopVisit::NextStep(ScreenButtons& screen) const {
     if (m_steps.empty()) return std::nullopt;
-    auto button = ScreenButtons::Showing(world, m_steps.front());
-    if (!button || !ScreenButtons::OnTop(world, *button)) return std::nullopt;
+    auto button = screen.Showing(m_steps.front());
+    if (!button || !screen.OnTop(*button)) return std::nullopt;
     return button;
 }
 

@@ -20,7 +20,7 @@ public:
     explicit ShopVisit(bool visit);
 
     // The next step's button, when it shows on top of everything; none while it does not.
-    std::optional<ScreenButtons::Button> NextStep(const Engine::World& world) const;
+    std::optional<ScreenButtons::Button> NextStep(ScreenButtons& screen) const;
     // A button was tapped: the step is done when it was the next step's.
     void Tapped(const std::string& name);
     bool Done() const { return m_steps.empty(); }

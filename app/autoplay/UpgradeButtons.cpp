@@ -11,7 +11,7 @@
 
 namespace MudRunner::Autoplay {
 
-std::optional<ScreenButtons::Button> UpgradeButtons::Cheapest(const Engine::World& world) {
+std::optional<ScreenButtons::Button> UpgradeButtons::Cheapest(const Engine::World& world, ScreenButtons& screen) {
     std::optional<ScreenButtons::Button> cheapest;
     std::int64_t lowest = 0;
     // The world keeps its search by type: the level's thousand objects are not walked each frame.
@@ -26,9 +26,8 @@ std::optional<ScreenButtons::Button> UpgradeButtons::Cheapest(const Engine::Worl
         const auto* rect = object->GetComponent<Engine::RectTransform>();
         if (!price || !rect) continue;
         const ScreenButtons::Button button{object->Name(), rect->LaidOutScreenRect(), object};
-        // Only a cheaper one is worth the hit test (each lays the interface out, which the first
-        // did already).
-        if (button.rect.Size().x <= 0.0f || (cheapest && *price >= lowest) || !ScreenButtons::OnTop(world, button))
+        // Only a cheaper one is worth the hit test.
+        if (button.rect.Size().x <= 0.0f || (cheapest && *price >= lowest) || !screen.OnTop(button))
             continue;
         cheapest = button;
         lowest = *price;

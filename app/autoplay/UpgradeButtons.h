@@ -18,7 +18,7 @@ class UpgradeButtons {
 public:
     // The button with the lowest price the player can pay, on the screen and not covered; nothing
     // when none can be bought.
-    static std::optional<ScreenButtons::Button> Cheapest(const Engine::World& world);
+    static std::optional<ScreenButtons::Button> Cheapest(const Engine::World& world, ScreenButtons& screen);
     // The amount a price label shows ("50", "1.5K"); nothing when it shows no number.
     static std::optional<std::int64_t> ReadPrice(const std::string& text);
 };

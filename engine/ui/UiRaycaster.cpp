@@ -23,6 +23,12 @@ Graphic* TopMostIn(SceneObject& object, glm::vec2 point) {
     return nullptr;
 }
 
+Graphic* TopMostOf(const std::vector<Canvas*>& canvasesTopFirst, glm::vec2 point) {
+    for (Canvas* canvas : canvasesTopFirst)
+        if (Graphic* hit = TopMostIn(canvas->GetSceneObject(), point)) return hit;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<Canvas*> UiRaycaster::CanvasesTopFirst(const World& world) {
@@ -36,13 +42,14 @@ std::vector<Canvas*> UiRaycaster::CanvasesTopFirst(const World& world) {
     return canvases;
 }
 
-
 Graphic* UiRaycaster::Raycast(const World& world, glm::vec2 screenPoint) {
     const std::vector<Canvas*> canvases = CanvasesTopFirst(world);
     for (Canvas* canvas : canvases) canvas->UpdateLayout();
-    for (Canvas* canvas : canvases)
-        if (Graphic* hit = TopMostIn(canvas->GetSceneObject(), screenPoint)) return hit;
-    return nullptr;
+    return TopMostOf(canvases, screenPoint);
+}
+
+Graphic* UiRaycaster::RaycastLaidOut(const World& world, glm::vec2 screenPoint) {
+    return TopMostOf(CanvasesTopFirst(world), screenPoint);
 }
 
 }  // namespace Engine

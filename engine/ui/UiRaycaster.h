@@ -17,6 +17,9 @@ class Graphic;
 class UiRaycaster {
 public:
     static Graphic* Raycast(const World& world, glm::vec2 screenPoint);
+    // The same without laying out first, for a caller whose last Raycast laid out what is there
+    // now (several questions about one moment).
+    static Graphic* RaycastLaidOut(const World& world, glm::vec2 screenPoint);
     // Active root screen-space canvases, the top-most first (the renderer draws them in reverse).
     static std::vector<Canvas*> CanvasesTopFirst(const World& world);
 };

@@ -288,13 +288,13 @@ TEST(ScreenButtonsOnCanvases, FindTheButtonShowingThatTheWorldMadeFirst) {
         SCOPED_TRACE(row.what);
         if (row.hide) row.hide->SetActive(false);
         world.Frames(1);
-        const auto shown = ScreenButtons::Showing(world.World());
+        const auto shown = ScreenButtons(world.World()).Showing();
         EXPECT_EQ(shown ? shown->object : nullptr, row.found);
         if (shown) {
             EXPECT_EQ(shown->rect.Size(), glm::vec2(300, 120));
         }
     }
-    EXPECT_FALSE(ScreenButtons::Showing(world.World(), flat.Name()));
+    EXPECT_FALSE(ScreenButtons(world.World()).Showing(flat.Name()));
 }
 
 }  // namespace
