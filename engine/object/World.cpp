@@ -145,7 +145,13 @@ void World::OnComponentAdded(Component& component) {
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
-    if (!component.m_owner->m_activeInHierarchy || !component.m_created) return;
+    if (!component.m_owner->m_activeInHierarchy) return;  // its object's return lists it again
+    if (component.m_enabled && component.m_parkedHooks) {
+        for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
+            if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
+        component.m_parkedHooks = 0;
+    }
+    if (!component.m_created) return;
     if (component.m_enabled && !component.m_enabledHookRan) {
         component.m_enabledHookRan = true;
         Invoke(component, &Component::OnEnabled, "OnEnabled");
@@ -277,11 +283,11 @@ template <class Call>
 void World::RunHookPass(PassList& list, ComponentKind::Hook hook, Call call, const char* where) {
     RunPass(list, [&](Component& component) {
         if (component.Kind().Lacks(hook)) return false;
-        if (!component.m_owner->m_activeInHierarchy) {
+        if (!component.m_owner->m_activeInHierarchy || !component.m_enabled) {
             component.m_parkedHooks = static_cast<std::uint8_t>(component.m_parkedHooks | hook);
             return false;
         }
-        if (component.m_started && component.m_enabled && component.m_created) Guarded(component, call, where);
+        if (component.m_started && component.m_created) Guarded(component, call, where);
         return true;
     });
 }

@@ -140,7 +140,8 @@ private:
     // their attaching; a component leaves when it is destroyed, or when its class turns out to
     // leave the hook to Component. Joiners during a pass wait for the pass to end. A component
     // found on an inactive object is parked outside the list until its object becomes active
-    // again, so that hidden screens and idle props cost the passes nothing.
+    // again, and a disabled component until it is enabled, so that hidden screens, idle props and
+    // switched-off parts cost the passes nothing.
     struct Listed {
         std::uint64_t object;
         std::uint64_t component;

@@ -159,46 +159,72 @@ public:
     }
 };
 
-// A started component on a hidden object leaves the frame pass until its object is shown; shown
-// by a frame hook, it runs in that same pass when it comes after the hook in the world's order,
-// else from the next frame, and never twice a pass however often its object comes and goes.
-TEST_F(LifecycleTest, HiddenComponentsSitOutTheFramePassAndRejoinItInTheWorldsOrder) {
-    SceneObject& before = MakeRecorder("before").GetSceneObject();
-    FrameAction& action = world.Create("action").AddComponent<FrameAction>();
-    SceneObject& after = MakeRecorder("after").GetSceneObject();
-    world.Frames(1);
-    Take();
-    before.SetActive(false);
-    after.SetActive(false);
-    world.Frames(2);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "after:disabled"}));
-
-    action.m_action = [&] {
-        before.SetActive(true);
-        after.SetActive(true);
+// A started component on a hidden object, or switched off itself, leaves the frame pass until it
+// is shown or switched on again; brought back by a frame hook, it runs in that same pass when it
+// comes after the hook in the world's order, else from the next frame, and never twice a pass
+// however often it goes and comes back.
+TEST(LifecycleSitOut, HiddenOrDisabledComponentsSitOutTheFramePassAndRejoinItInTheWorldsOrder) {
+    struct SitOutRow {
+        const char* what;
+        void (*set)(Recorder& recorder, bool on);
     };
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:enabled", "after:enabled", "after:frame"}));
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:frame", "after:frame"}));
-
-    action.m_action = [&] {
-        for (SceneObject* object : {&before, &after}) {
-            object->SetActive(false);
-            object->SetActive(true);
-        }
+    const SitOutRow rows[] = {
+        {"hidden object", [](Recorder& r, bool on) { r.GetSceneObject().SetActive(on); }},
+        {"disabled component", [](Recorder& r, bool on) { r.SetEnabled(on); }},
     };
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:frame", "before:disabled", "before:enabled", "after:disabled",
-                                                "after:enabled", "after:frame"}));
-    for (int i = 0; i < 2; ++i) {
-        after.SetActive(false);
+    for (const SitOutRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        Testing::TestWorld world;
+        std::vector<std::string> journal;
+        const auto take = [&journal] { return std::exchange(journal, {}); };
+        Recorder& before = world.Create("before").AddComponent<Recorder>(journal);
+        FrameAction& action = world.Create("action").AddComponent<FrameAction>();
+        Recorder& after = world.Create("after").AddComponent<Recorder>(journal);
         world.Frames(1);
-        after.SetActive(true);
+        take();
+        row.set(before, false);
+        row.set(after, false);
+        world.Frames(2);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:disabled", "after:disabled"}));
+
+        action.m_action = [&] {
+            row.set(before, true);
+            row.set(after, true);
+        };
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:enabled", "after:enabled", "after:frame"}));
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+
+        action.m_action = [&] {
+            for (Recorder* recorder : {&before, &after}) {
+                row.set(*recorder, false);
+                row.set(*recorder, true);
+            }
+        };
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "before:disabled", "before:enabled",
+                                                    "after:disabled", "after:enabled", "after:frame"}));
+        for (int i = 0; i < 2; ++i) {
+            row.set(after, false);
+            world.Frames(1);
+            row.set(after, true);
+        }
+        take();
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+        // Switched off, it stays out while its object is hidden and shown again.
+        after.SetEnabled(false);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"after:disabled", "before:frame"}));
+        after.GetSceneObject().SetActive(false);
+        after.GetSceneObject().SetActive(true);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame"}));
+        after.SetEnabled(true);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"after:enabled", "before:frame", "after:frame"}));
     }
-    Take();
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:frame", "after:frame"}));
 }
 
 TEST_F(LifecycleTest, DisablingOneComponentSkipsOnlyItsHooks) {
