@@ -76,7 +76,7 @@ std::unique_ptr<btDefaultCollisionConfiguration> SmallPoolConfiguration() {
 BulletScene::BulletScene()
     : m_configuration(SmallPoolConfiguration()),
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
-      m_broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_broadphase(std::make_unique<QueryBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_configuration.get())),
@@ -556,7 +556,7 @@ void BulletScene::RebalanceStaticTree() {
     // out row by row grows it into a chain that every cast walks down (a level's 31 boxes stood
     // 20 deep, a big scene's over a hundred). Whenever that tree has changed and stands more than
     // twice as deep as a balanced one, it is rebuilt balanced.
-    btDbvt& tree = static_cast<btDbvtBroadphase&>(*m_broadphase).m_sets[1];
+    btDbvt& tree = m_broadphase->m_sets[QueryBroadphase::FIXED_SET];
     if (tree.m_leaves == m_staticLeaves) return;
     m_staticLeaves = tree.m_leaves;
     if (!tree.m_root) return;

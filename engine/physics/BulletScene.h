@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/QueryBroadphase.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine {
@@ -79,6 +80,7 @@ public:
 
     btDiscreteDynamicsWorld& World() { return *m_world; }
     const btDiscreteDynamicsWorld& World() const { return *m_world; }
+    QueryBroadphase& Broadphase() { return *m_broadphase; }
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -134,7 +136,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
-    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<QueryBroadphase> m_broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;

@@ -6,7 +6,9 @@
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
+#include "engine/physics/CastPath.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/QueryBroadphase.h"
 
 namespace Engine {
 
@@ -174,10 +176,8 @@ public:
         return true;
     }
     void Run(btBroadphaseInterface& broadphase) {
-        btTransform turn = btTransform::getIdentity();
-        turn.setBasis(m_from.getBasis());
         btVector3 min, max;
-        m_shape.getAabb(turn, min, max);
+        ShapeBox(min, max);
         // Along about one axis: the way across the other two is within a few widths of the shape.
         const btVector3 way = m_to.getOrigin() - m_from.getOrigin();
         btVector3 across = way.absolute();
@@ -193,13 +193,34 @@ public:
             broadphase.rayTest(m_from.getOrigin(), m_to.getOrigin(), *this, min, max);
             return;
         }
-        btVector3 low = m_from.getOrigin(), high = m_from.getOrigin();
-        low.setMin(m_to.getOrigin());
-        high.setMax(m_to.getOrigin());
-        broadphase.aabbTest(low + min, high + max, *this);
+        btVector3 low, high;
+        SweepBox(min, max, low, high);
+        broadphase.aabbTest(low, high, *this);
+    }
+    // The same candidates by the box of the sweep, the still ones as `path` keeps them.
+    void RunAlong(QueryBroadphase& broadphase, CastPath& path) {
+        btVector3 min, max, low, high;
+        ShapeBox(min, max);
+        SweepBox(min, max, low, high);
+        path.Visit(broadphase, low, high, m_to.getOrigin() - m_from.getOrigin(), *this);
     }
 
 private:
+    // The shape's box about its centre, as it is turned.
+    void ShapeBox(btVector3& min, btVector3& max) const {
+        btTransform turn = btTransform::getIdentity();
+        turn.setBasis(m_from.getBasis());
+        m_shape.getAabb(turn, min, max);
+    }
+    void SweepBox(const btVector3& min, const btVector3& max, btVector3& low, btVector3& high) const {
+        low = m_from.getOrigin();
+        high = m_from.getOrigin();
+        low.setMin(m_to.getOrigin());
+        high.setMax(m_to.getOrigin());
+        low += min;
+        high += max;
+    }
+
     const btConvexShape& m_shape;
     const btTransform& m_from;
     const btTransform& m_to;
@@ -283,17 +304,25 @@ std::vector<RaycastHit> CastRay(BulletScene& scene, const glm::vec3& origin, con
 
 std::vector<RaycastHit> CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec3& origin,
                                   const glm::quat& orientation, const glm::vec3& direction, float maxDistance,
-                                  LayerMask layers, QueryTriggers triggers, bool all, const Transform* ignoring = nullptr) {
+                                  LayerMask layers, QueryTriggers triggers, bool all, const Transform* ignoring = nullptr,
+                                  CastPath* path = nullptr) {
     const Sweep sweep = MakeSweep(direction, maxDistance);
     if (!sweep.valid) return {};
     scene.SyncIfChanged();
     const QueryFilter filter(scene, layers, triggers, ignoring);
     HitList hits(all);
-    const btTransform from = ToBullet(origin, orientation);
+    // Unturned (every sphere) the basis is the identity the conversion would compute, to the bit.
+    const btTransform from = orientation == glm::quat(1, 0, 0, 0)
+                                 ? btTransform(btMatrix3x3::getIdentity(), ToBullet(origin))
+                                 : ToBullet(origin, orientation);
     btTransform to = from;
     to.setOrigin(from.getOrigin() + sweep.direction * sweep.length);
     SweepCallback callback(filter, hits, sweep.length);
-    SweepCandidates(shape, from, to, callback).Run(*scene.World().getBroadphase());
+    SweepCandidates candidates(shape, from, to, callback);
+    if (path)
+        candidates.RunAlong(scene.Broadphase(), *path);
+    else
+        candidates.Run(scene.Broadphase());
     return std::move(hits).Sorted();
 }
 
@@ -318,6 +347,14 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     const btSphereShape sphere(radius);
     return First(CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
                            false));
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(CastPath& path, const glm::vec3& origin, float radius,
+                                                   const glm::vec3& direction, float maxDistance, LayerMask layers,
+                                                   QueryTriggers triggers) {
+    const btSphereShape sphere(radius);
+    return First(CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
+                           false, nullptr, &path));
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,

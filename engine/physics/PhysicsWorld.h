@@ -15,6 +15,7 @@
 namespace Engine {
 
 class BulletScene;
+class CastPath;
 class Collider;
 class ContactTracker;
 class RigidBody;
@@ -50,6 +51,12 @@ public:
                                       QueryTriggers triggers = QueryTriggers::Collide);
     std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                          float maxDistance = kUnlimited, LayerMask layers = LayerMask::Everything(),
+                                         QueryTriggers triggers = QueryTriggers::Collide);
+    // The same cast made again each step along one straight way (a bullet's): `path` keeps, from
+    // one step to the next, what it found about the stretch of way ahead. Hits as above.
+    std::optional<RaycastHit> SphereCast(CastPath& path, const glm::vec3& origin, float radius,
+                                         const glm::vec3& direction, float maxDistance = kUnlimited,
+                                         LayerMask layers = LayerMask::Everything(),
                                          QueryTriggers triggers = QueryTriggers::Collide);
     std::optional<RaycastHit> BoxCast(const glm::vec3& center, const glm::vec3& halfExtents,
                                       const glm::vec3& direction, const glm::quat& orientation = glm::quat(1, 0, 0, 0),

@@ -62,8 +62,8 @@ void VektoProjectileScript::OnPhysicsStep() {
     const float length = glm::length(direction);
     direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
 
-    const auto hit = runtime.GetPhysics().SphereCast(GetTransform().Position(), m_Radius, direction, speed * step,
-                                                     m_ImpactLayers);
+    const auto hit = runtime.GetPhysics().SphereCast(m_path, GetTransform().Position(), m_Radius, direction,
+                                                     speed * step, m_ImpactLayers);
     if (!hit) return;
     DeliverHit(hit->collider->GetSceneObject());
     Impact(*hit);

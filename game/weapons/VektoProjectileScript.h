@@ -7,6 +7,7 @@
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/CastPath.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
@@ -47,4 +48,5 @@ private:
     // need not turn again.
     glm::vec3 m_facing{0.0f};
     glm::quat m_facingRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Engine::CastPath m_path;  // what its casts meet along the way ahead
 };
