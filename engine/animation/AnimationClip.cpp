@@ -36,6 +36,8 @@ Segment Locate(const std::vector<ClipKey>& keys, float time) {
 glm::vec3 AnimationClip::SampleVector(const std::vector<ClipKey>& keys, float time) {
     if (keys.empty()) return glm::vec3(0.0f);
     const Segment s = Locate(keys, time);
+    // Outside the keys both ends are one key, and a mix of a value with itself is that value.
+    if (s.from == s.to) return keys[s.from].m_Value;
     return glm::mix(keys[s.from].m_Value, keys[s.to].m_Value, s.weight);
 }
 
@@ -50,7 +52,11 @@ glm::quat AnimationClip::SampleRotation(const std::vector<ClipKey>& keys, const 
                                         float time) {
     if (keys.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const Segment s = Locate(keys, time);
-    return glm::slerp(turns[s.from], turns[s.to], s.weight);
+    // Outside the keys both ends are one key: slerp's straight branch gives that key back as it
+    // is, which a key of unit length (to rounding) always takes.
+    const glm::quat& from = turns[s.from];
+    if (s.from == s.to && glm::dot(from, from) > 1.0f - glm::epsilon<float>()) return from;
+    return glm::slerp(from, turns[s.to], s.weight);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
@@ -29,6 +30,21 @@ const AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameter
 
 AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType type) {
     return const_cast<AnimatorParameter*>(std::as_const(*this).Find(name, type));
+}
+
+const AnimatorParameter* Animator::Lookup(std::string_view name, AnimatorParameterType type,
+                                         std::size_t& place) const {
+    if (place < m_Parameters.size()) {
+        const AnimatorParameter& kept = m_Parameters[place];
+        if (kept.m_Type == type && kept.m_Name == name) return &kept;
+    }
+    const AnimatorParameter* found = Find(name, type);
+    if (found) place = static_cast<std::size_t>(found - m_Parameters.data());
+    return found;
+}
+
+AnimatorParameter* Animator::Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place) {
+    return const_cast<AnimatorParameter*>(std::as_const(*this).Lookup(name, type, place));
 }
 
 bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
@@ -69,6 +85,10 @@ void Animator::ResetTrigger(std::string_view name) {
 bool Animator::IsTriggerSet(std::string_view name) const {
     const auto* p = Find(name, AnimatorParameterType::Trigger);
     return p && p->m_Bool;
+}
+bool Animator::AnyTriggerSet() const {
+    return std::any_of(m_Parameters.begin(), m_Parameters.end(),
+                       [](const AnimatorParameter& p) { return p.m_Type == AnimatorParameterType::Trigger && p.m_Bool; });
 }
 bool Animator::ConsumeTrigger(std::string_view name) {
     auto* p = Find(name, AnimatorParameterType::Trigger);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,15 @@ public:
     bool IsTriggerSet(std::string_view name) const;
     // True once for each SetTrigger: how the state machine takes a trigger.
     bool ConsumeTrigger(std::string_view name);
+    // Whether any trigger is set: most frames none is, and a reader of many triggers can stop here.
+    bool AnyTriggerSet() const;
+
+    // The parameter of this name and type, as the setters find it (warning when there is none),
+    // for a reader that asks every frame: `place` keeps where it was found, and a parameter still
+    // there under that name is taken without a search. m_Parameters stays open to edits, so the
+    // kept place is checked at every use; a place that no longer fits is searched for again.
+    AnimatorParameter* Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place);
+    const AnimatorParameter* Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place) const;
 
     BOOST_DESCRIBE_CLASS(Animator, (), (m_Parameters, m_Speed), (), ())
 

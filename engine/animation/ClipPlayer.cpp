@@ -31,6 +31,7 @@ void ClipPlayer::OnStart() {
     if (!m_Animator) m_Animator = GetSceneObject().GetComponent<Animator>();
     m_usable.clear();
     for (const ClipRule& rule : m_Rules) m_usable.push_back(RuleIsUsable(rule));
+    m_places.assign(m_Rules.size(), 0);
     if (!m_SpeedParameter.empty() && !(m_Animator && m_Animator->HasParameter(m_SpeedParameter, AnimatorParameterType::Float))) {
         Log::Get().Warning("clip player on '" + ObjectName() + "': its animator has no Float parameter '" +
                            m_SpeedParameter + "' for the playback speed; it plays at the animator's speed");
@@ -54,13 +55,16 @@ bool ClipPlayer::RuleIsUsable(const ClipRule& rule) const {
     return true;
 }
 
-bool ClipPlayer::StateRuleHolds(const ClipRule& rule) const {
+// A parameter that went missing since the start reads as the animator's getters read it: 0.
+bool ClipPlayer::StateRuleHolds(std::size_t index) const {
+    const ClipRule& rule = m_Rules[index];
+    if (rule.m_Type == AnimatorParameterType::Trigger) return false;
+    const AnimatorParameter* p = m_Animator->Lookup(rule.m_Parameter, rule.m_Type, m_places[index]);
     switch (rule.m_Type) {
-        case AnimatorParameterType::Int:
-            return m_Animator->GetInteger(rule.m_Parameter) == static_cast<int>(std::lround(rule.m_Value));
-        case AnimatorParameterType::Bool: return m_Animator->GetBool(rule.m_Parameter) == (rule.m_Value != 0.0f);
-        case AnimatorParameterType::Float: return m_Animator->GetFloat(rule.m_Parameter) >= rule.m_Value;
-        case AnimatorParameterType::Trigger: return false;
+        case AnimatorParameterType::Int: return (p ? p->m_Int : 0) == static_cast<int>(std::lround(rule.m_Value));
+        case AnimatorParameterType::Bool: return (p && p->m_Bool) == (rule.m_Value != 0.0f);
+        case AnimatorParameterType::Float: return (p ? p->m_Float : 0.0f) >= rule.m_Value;
+        case AnimatorParameterType::Trigger: break;
     }
     return false;
 }
@@ -69,16 +73,20 @@ bool ClipPlayer::StateRuleHolds(const ClipRule& rule) const {
 // always means "now" and never plays late.
 int ClipPlayer::TakeTrigger() {
     int taken = kNoRule;
+    if (!m_Animator->AnyTriggerSet()) return taken;
     for (std::size_t i = 0; i < m_Rules.size(); ++i) {
         if (!m_usable[i] || m_Rules[i].m_Type != AnimatorParameterType::Trigger) continue;
-        if (m_Animator->ConsumeTrigger(m_Rules[i].m_Parameter) && taken == kNoRule) taken = static_cast<int>(i);
+        AnimatorParameter* trigger = m_Animator->Lookup(m_Rules[i].m_Parameter, AnimatorParameterType::Trigger, m_places[i]);
+        if (!trigger || !trigger->m_Bool) continue;
+        trigger->m_Bool = false;
+        if (taken == kNoRule) taken = static_cast<int>(i);
     }
     return taken;
 }
 
 int ClipPlayer::HoldingStateRule() const {
     for (std::size_t i = 0; i < m_Rules.size(); ++i)
-        if (m_usable[i] && m_Rules[i].m_Type != AnimatorParameterType::Trigger && StateRuleHolds(m_Rules[i]))
+        if (m_usable[i] && StateRuleHolds(i))
             return static_cast<int>(i);
     return kNoRule;
 }
@@ -89,7 +97,11 @@ const Handle<AnimationClip>& ClipPlayer::StateClip(int rule) const {
 
 float ClipPlayer::PlaybackSpeed() const {
     if (!m_Animator) return 1.0f;
-    const float parameter = m_SpeedParameter.empty() ? 1.0f : m_Animator->GetFloat(m_SpeedParameter);
+    float parameter = 1.0f;
+    if (!m_SpeedParameter.empty()) {
+        const AnimatorParameter* p = m_Animator->Lookup(m_SpeedParameter, AnimatorParameterType::Float, m_speedPlace);
+        parameter = p ? p->m_Float : 0.0f;
+    }
     return m_Animator->m_Speed * parameter;
 }
 

@@ -65,7 +65,7 @@ private:
     static constexpr int kNotChosen = -2;
 
     bool RuleIsUsable(const ClipRule& rule) const;
-    bool StateRuleHolds(const ClipRule& rule) const;
+    bool StateRuleHolds(std::size_t rule) const;
     int TakeTrigger();
     int HoldingStateRule() const;
     const Handle<AnimationClip>& StateClip(int rule) const;
@@ -75,6 +75,9 @@ private:
     float PlaybackSpeed() const;
 
     std::vector<bool> m_usable;      // per rule: its parameter is declared with its type
+    // Per rule, and for the speed parameter: where the animator keeps it (Animator::Lookup).
+    mutable std::vector<std::size_t> m_places;
+    mutable std::size_t m_speedPlace = 0;
     Handle<AnimationClip> m_clip;
     float m_time = 0.0f;
     float m_blendElapsed = 0.0f;

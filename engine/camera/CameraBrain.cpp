@@ -47,7 +47,7 @@ void CameraBrain::OnAfterFrame() {
 
     const std::vector<VirtualCamera*> cameras = GetSceneObject().GetWorld().FindAll<VirtualCamera>();
     for (VirtualCamera* camera : cameras)
-        if (camera->Enabled()) camera->UpdatePose(deltaTime);
+        if (camera->Enabled()) camera->Follow(deltaTime);
 
     VirtualCamera* chosen = ChooseLive(cameras);
     if (!chosen) return;  // nothing to show: keep the last picture
@@ -56,9 +56,13 @@ void CameraBrain::OnAfterFrame() {
     else if (m_blending)
         m_blendElapsed += deltaTime;
 
+    chosen->Aim();
     const CameraPose target = chosen->Pose();
     if (m_blending) {
-        if (VirtualCamera* from = m_from.Get(); from && from->IsActiveAndEnabled()) m_fromPose = from->Pose();
+        if (VirtualCamera* from = m_from.Get(); from && from->IsActiveAndEnabled()) {
+            from->Aim();
+            m_fromPose = from->Pose();
+        }
         if (m_blendElapsed + kBlendTimeTolerance >= m_blendDuration) m_blending = false;
     }
     m_output = m_blending ? Blend(m_fromPose, target,

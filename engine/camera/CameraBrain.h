@@ -14,8 +14,9 @@ namespace Engine {
 // Sits on the main camera's object and shows the live virtual camera: the enabled one with the
 // highest priority, the most recently enabled among equals. When the live camera changes it
 // blends from what it showed to the new camera over m_DefaultBlend seconds (0 cuts). Each
-// after-frame it updates the virtual cameras and writes the result into its own transform and
-// into the field of view of the camera on its object.
+// after-frame it moves every enabled virtual camera after its follow target, turns the ones it
+// shows (the live one and the one a blend starts from) to their look-at targets, and writes the
+// result into its own transform and into the field of view of the camera on its object.
 class CameraBrain : public Component {
 public:
     float m_DefaultBlend = 2.0f;  // seconds

@@ -24,7 +24,7 @@ void VirtualCamera::OnEnabled() {
     m_placed = false;
 }
 
-void VirtualCamera::UpdatePose(float deltaTime) {
+void VirtualCamera::Follow(float deltaTime) {
     Transform& self = GetTransform();
     if (SceneObject* follow = m_Follow.Get()) {
         const Transform& target = follow->GetTransform();
@@ -37,8 +37,11 @@ void VirtualCamera::UpdatePose(float deltaTime) {
             self.SetPosition(self.Position() + axes * (lag * ClosedShare(deltaTime)));
         }
     }
-    if (SceneObject* lookAt = m_LookAt.Get()) self.LookAt(lookAt->GetTransform().Position());
     m_placed = true;
+}
+
+void VirtualCamera::Aim() {
+    if (SceneObject* lookAt = m_LookAt.Get()) GetTransform().LookAt(lookAt->GetTransform().Position());
 }
 
 // Frames mostly last the same and dampings rarely change: the three powers are worked out again

@@ -31,9 +31,13 @@ public:
 
     // Order of the latest activation; among equal priorities the latest wins.
     std::uint64_t ActivationOrder() const { return m_activationOrder; }
-    // Moves the camera's object after its targets, `deltaTime` seconds after the last update.
-    // The first update after the camera is enabled places it without lag.
-    void UpdatePose(float deltaTime);
+    // Moves the camera's object after its follow target, `deltaTime` seconds after the last
+    // update; the lag carries over, so every enabled camera follows every frame. The first
+    // update after the camera is enabled places it without lag.
+    void Follow(float deltaTime);
+    // Turns the camera's object to face its look-at target. Where a camera looks depends only
+    // on where it and its target stand, so the brain turns only the cameras it shows.
+    void Aim();
     CameraPose Pose() const;
 
     void OnEnabled() override;
