@@ -187,6 +187,42 @@ TEST_F(ClipPlayerTest, SpeedFollowsTheAnimatorAndItsParameter) {
     EXPECT_NEAR(player.ClipTime(), 0.2f, 1e-4f) << "a disabled animator holds the figure still";
 }
 
+TEST_F(ClipPlayerTest, ParametersStillFollowedByNameAfterTheAnimatorsListChanges) {
+    struct Edit {
+        const char* name;
+        void (*apply)(std::vector<Engine::AnimatorParameter>&);
+    };
+    const Edit edits[] = {
+        {"one added in front", [](auto& p) { p.insert(p.begin(), {"Extra", AnimatorParameterType::Int}); }},
+        {"the list reversed", [](auto& p) { std::reverse(p.begin(), p.end()); }},
+        {"one before them removed",
+         [](auto& p) { std::erase_if(p, [](const auto& e) { return e.m_Name == "Grounded"; }); }},
+        {"their places swapped", [](auto& p) {
+             const auto state = std::find_if(p.begin(), p.end(), [](const auto& e) { return e.m_Name == "AnimState"; });
+             const auto hitAt = std::find_if(p.begin(), p.end(), [](const auto& e) { return e.m_Name == "Hit"; });
+             std::iter_swap(state, hitAt);
+         }},
+    };
+    ClipPlayer& player = Player({{"Hit", AnimatorParameterType::Trigger, 0, &hit},
+                                 {"AnimState", AnimatorParameterType::Int, 2, &run}});
+    world.Frames(2);  // the player has found its parameters
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.apply(animator.m_Parameters);
+        animator.SetInteger("AnimState", 2);
+        world.Frames(1);
+        EXPECT_EQ(player.CurrentClip(), &run);
+        animator.SetTrigger("Hit");
+        world.Frames(1);
+        EXPECT_EQ(player.CurrentClip(), &hit);
+        EXPECT_FALSE(animator.IsTriggerSet("Hit"));
+        animator.SetInteger("AnimState", 0);
+        world.Frames(1);
+        EXPECT_EQ(player.CurrentClip(), &idle);
+    }
+    EXPECT_FALSE(world.Logged("warning: "));
+}
+
 TEST_F(ClipPlayerTest, ContentMistakesWarnOnceNamingTheObject) {
     AnimationClip lost{"Lost"};
     lost.m_Tracks = {{"Body/Tail", {ClipKey{0, {1, 1, 1}}}, {}, {}}};

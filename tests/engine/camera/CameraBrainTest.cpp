@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,32 @@ TEST_F(CameraBrainTest, TargetSpaceOffsetTurnsWithTheTargetAndLookAtFacesIt) {
     world.Frames(1);
     EXPECT_NEAR(camera.GetTransform().Position().x, -5.0f, 1e-4f);
     EXPECT_NEAR(camera.GetTransform().Forward().x, 1.0f, 1e-4f);
+}
+
+TEST_F(CameraBrainTest, ACameraFacesItsLookAtTargetWheneverItIsShown) {
+    SceneObject& target = world.Create("target");
+    target.GetTransform().SetPosition({0, 0, 5});
+    AddCamera("ahead", {0, 0, 0}, 1);  // looks along +z, as placed
+    VirtualCamera& side = AddCamera("side", {0, 0, 0}, 0);
+    side.m_LookAt = target;
+    brain.m_DefaultBlend = 0.0f;
+    world.Frames(3);
+    target.GetTransform().SetPosition({5, 0, 0});  // moves while the side camera stands by
+    world.Frames(3);
+
+    side.m_Priority = 2;
+    world.Frames(1);
+    EXPECT_NEAR(brain.GetTransform().Forward().x, 1.0f, 1e-4f) << "cut to: facing where the target is now";
+
+    brain.m_DefaultBlend = 1.0f;
+    brain.m_BlendEase = Ease::Linear;
+    side.m_Priority = 0;  // back to the camera ahead, blending from the side camera
+    world.Frames(1);
+    target.GetTransform().SetPosition({-5, 0, 0});
+    world.Frames(25);  // half way
+    const glm::vec3 forward = brain.GetTransform().Forward();
+    EXPECT_NEAR(forward.x, -std::sqrt(0.5f), 1e-3f) << "the camera blended from keeps turning to its target";
+    EXPECT_NEAR(forward.z, std::sqrt(0.5f), 1e-3f);
 }
 
 TEST_F(CameraBrainTest, ADestroyedTargetOrCameraLeavesTheLastPicture) {
