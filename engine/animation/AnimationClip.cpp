@@ -41,22 +41,46 @@ glm::vec3 AnimationClip::SampleVector(const std::vector<ClipKey>& keys, float ti
     return glm::mix(keys[s.from].m_Value, keys[s.to].m_Value, s.weight);
 }
 
-std::vector<glm::quat> AnimationClip::Turns(const std::vector<ClipKey>& keys) {
-    std::vector<glm::quat> turns;
-    turns.reserve(keys.size());
-    for (const ClipKey& key : keys) turns.push_back(Transform::FromEuler(key.m_Value));
+std::vector<AnimationClip::Turn> AnimationClip::Turns(const std::vector<ClipKey>& keys) {
+    std::vector<Turn> turns(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) turns[i].rotation = Transform::FromEuler(keys[i].m_Value);
+    // What glm::slerp works out from the two ends alone, once per pair of neighbours.
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        Turn& turn = turns[i];
+        glm::quat toward = turns[i + 1].rotation;
+        float cosTheta = glm::dot(turn.rotation, toward);
+        if (cosTheta < 0.0f) {
+            toward = -toward;
+            cosTheta = -cosTheta;
+        }
+        turn.toward = toward;
+        turn.straight = cosTheta > 1.0f - glm::epsilon<float>();
+        if (!turn.straight) {
+            turn.angle = glm::acos(cosTheta);
+            turn.sinAngle = glm::sin(turn.angle);
+        }
+    }
     return turns;
 }
 
-glm::quat AnimationClip::SampleRotation(const std::vector<ClipKey>& keys, const std::vector<glm::quat>& turns,
-                                        float time) {
+glm::quat AnimationClip::SampleRotation(const std::vector<ClipKey>& keys, const std::vector<Turn>& turns, float time) {
     if (keys.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const Segment s = Locate(keys, time);
-    // Outside the keys both ends are one key: slerp's straight branch gives that key back as it
-    // is, which a key of unit length (to rounding) always takes.
-    const glm::quat& from = turns[s.from];
-    if (s.from == s.to && glm::dot(from, from) > 1.0f - glm::epsilon<float>()) return from;
-    return glm::slerp(from, turns[s.to], s.weight);
+    const glm::quat& from = turns[s.from].rotation;
+    if (s.from == s.to) {
+        // Outside the keys both ends are one key: slerp's straight branch gives that key back as
+        // it is, which a key of unit length (to rounding) always takes.
+        if (glm::dot(from, from) > 1.0f - glm::epsilon<float>()) return from;
+        return glm::slerp(from, from, s.weight);
+    }
+    // glm::slerp's own arithmetic, with its per-pair part taken from the turn.
+    const Turn& turn = turns[s.from];
+    const glm::quat& to = turn.toward;
+    const float a = s.weight;
+    if (turn.straight)
+        return glm::quat(glm::mix(from.w, to.w, a), glm::mix(from.x, to.x, a), glm::mix(from.y, to.y, a),
+                         glm::mix(from.z, to.z, a));
+    return (glm::sin((1.0f - a) * turn.angle) * from + glm::sin(a * turn.angle) * to) / turn.sinAngle;
 }
 
 }  // namespace Engine

@@ -41,10 +41,22 @@ public:
     using DataAsset::DataAsset;
 
     static glm::vec3 SampleVector(const std::vector<ClipKey>& keys, float time);
-    // Rotation keys are Euler degrees; between keys the rotation turns the short way. `turns`
-    // holds the keys as rotations (Turns), worked out once rather than at every sample.
-    static std::vector<glm::quat> Turns(const std::vector<ClipKey>& keys);
-    static glm::quat SampleRotation(const std::vector<ClipKey>& keys, const std::vector<glm::quat>& turns, float time);
+
+    // A rotation key made ready for sampling: the key as a rotation and, toward the next key,
+    // what a spherical blend works out from the pair alone (the next key taken the short way,
+    // whether the two are close enough to blend straight, the angle between them and its sine).
+    struct Turn {
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat toward{1.0f, 0.0f, 0.0f, 0.0f};
+        float angle = 0.0f;
+        float sinAngle = 1.0f;
+        bool straight = true;
+    };
+    // Rotation keys are Euler degrees; between keys the rotation turns the short way, as
+    // glm::slerp turns it, to the bit. `turns` holds the keys made ready (Turns), worked out once
+    // rather than at every sample.
+    static std::vector<Turn> Turns(const std::vector<ClipKey>& keys);
+    static glm::quat SampleRotation(const std::vector<ClipKey>& keys, const std::vector<Turn>& turns, float time);
 
     BOOST_DESCRIBE_CLASS(AnimationClip, (DataAsset), (m_Length, m_Loop, m_Tracks), (), ())
 };

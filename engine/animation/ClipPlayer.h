@@ -86,7 +86,7 @@ private:
     bool m_final = false;
     std::vector<Bone> m_bones;
     std::vector<int> m_trackBones;   // per track of the current clip: its bone, or -1
-    std::vector<std::vector<glm::quat>> m_trackTurns;  // per track of the current clip: its rotation keys turned
+    std::vector<std::vector<AnimationClip::Turn>> m_trackTurns;  // per track of the current clip: its rotation keys turned
     std::vector<Pose> m_targets;     // per bone, this frame's pose before blending; kept to spare allocations
     // What the last ApplyPose wrote, and at which clip time and blend weight: a clip that stands
     // still (ended, or played at speed 0) writes the same pose again without sampling.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/object/Transform.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -237,6 +239,40 @@ TEST_F(ClipPlayerTest, ContentMistakesWarnOnceNamingTheObject) {
                                         [](const std::string& line) { return line.rfind("warning: ", 0) == 0; });
     EXPECT_EQ(warnings, 3);
     EXPECT_EQ(player.CurrentClip(), &lost);
+}
+
+bool SameRotationBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof(glm::quat)) == 0; }
+
+// Sampling works the per-pair part of the blend out once per clip: every sample must still be
+// glm::slerp's, bit for bit, or figures would drift from the runs recorded before.
+TEST(AnimationClipRotation, SamplesAreSlerpsBitForBit) {
+    struct Pair {
+        const char* name;
+        glm::vec3 from, to;  // Euler degrees
+    };
+    const Pair pairs[] = {
+        {"a swing", {0, 0, 0}, {40, 0, 0}},
+        {"a turn on every axis", {10, -20, 30}, {-35, 60, 5}},
+        {"past half a turn: the short way flips the sign", {0, 0, 0}, {0, 250, 0}},
+        {"nearly the same: blended straight", {12, 0, 0}, {12.0001f, 0, 0}},
+        {"the same key twice", {5, 5, 5}, {5, 5, 5}},
+    };
+    const float times[] = {0.0f, 0.1f, 0.25f, 0.5f, 0.77f, 1.0f, 1.6f, 2.0f, 2.5f};
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        const std::vector<ClipKey> keys = {{0.0f, pair.from}, {1.0f, pair.to}, {2.0f, pair.from}};
+        const std::vector<AnimationClip::Turn> turns = AnimationClip::Turns(keys);
+        const glm::quat a = Engine::Transform::FromEuler(pair.from), b = Engine::Transform::FromEuler(pair.to);
+        for (float time : times) {
+            SCOPED_TRACE(time);
+            // The keys ease in and out between them, and hold outside.
+            const float local = time < 1.0f ? time : time - 1.0f;
+            const float t = glm::clamp(local, 0.0f, 1.0f);
+            const float eased = t * t * (3.0f - 2.0f * t);
+            const glm::quat expected = time >= 2.0f ? a : time < 1.0f ? glm::slerp(a, b, eased) : glm::slerp(b, a, eased);
+            EXPECT_TRUE(SameRotationBits(AnimationClip::SampleRotation(keys, turns, time), expected));
+        }
+    }
 }
 
 }  // namespace
