@@ -11,6 +11,7 @@
 
 #include "engine/loop/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CastPath.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -30,10 +31,13 @@ public:
     void OnPhysicsStep() override {
         Transform& self = GetTransform();
         const float step = GetWorld().GetTime().FixedDelta();
-        const auto hit = GetWorld().GetPhysics().SphereCast(self.Position(), kBulletRadius, {0, 0, 1},
+        const auto hit = GetWorld().GetPhysics().SphereCast(m_path, self.Position(), kBulletRadius, {0, 0, 1},
                                                             kBulletSpeed * step, LayerMask::Of({kTargetLayer}));
         if (hit || self.Position().z > kRange) m_done = true;
     }
+
+private:
+    CastPath m_path;  // as the game's bullets keep theirs
 };
 
 class BulletField {

@@ -59,10 +59,7 @@ public:
     // Returns the fraction beyond which later hits no longer matter.
     float Add(const RaycastHit& hit, float fraction) {
         if (!m_all) {
-            if (m_hits.empty())
-                m_hits.push_back(hit);
-            else if (hit.distance < m_hits.front().distance)
-                m_hits.front() = hit;
+            if (!m_nearest || hit.distance < m_nearest->distance) m_nearest = hit;
             return fraction;
         }
         auto same = std::find_if(m_hits.begin(), m_hits.end(), [&](const RaycastHit& h) { return h.collider == hit.collider; });
@@ -77,9 +74,11 @@ public:
                          [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         return std::move(m_hits);
     }
+    const std::optional<RaycastHit>& Nearest() const { return m_nearest; }
 
 private:
     bool m_all;
+    std::optional<RaycastHit> m_nearest;  // when only the nearest is kept
     std::vector<RaycastHit> m_hits;
 };
 
@@ -288,29 +287,28 @@ glm::vec3 PhysicsWorld::InertiaTensor(const RigidBody& body) const { return m_sc
 // ---- queries ------------------------------------------------------------------------------
 
 namespace {
-std::vector<RaycastHit> CastRay(BulletScene& scene, const glm::vec3& origin, const glm::vec3& direction,
-                                float maxDistance, LayerMask layers, QueryTriggers triggers, bool all) {
+HitList CastRay(BulletScene& scene, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                LayerMask layers, QueryTriggers triggers, bool all) {
+    HitList hits(all);
     const Sweep sweep = MakeSweep(direction, maxDistance);
-    if (!sweep.valid) return {};
+    if (!sweep.valid) return hits;
     scene.SyncIfChanged();
     const QueryFilter filter(scene, layers, triggers);
-    HitList hits(all);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = from + sweep.direction * sweep.length;
     RayCallback callback(filter, hits, from, to, sweep.length);
     scene.World().rayTest(from, to, callback);
-    return std::move(hits).Sorted();
+    return hits;
 }
 
-std::vector<RaycastHit> CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec3& origin,
-                                  const glm::quat& orientation, const glm::vec3& direction, float maxDistance,
-                                  LayerMask layers, QueryTriggers triggers, bool all, const Transform* ignoring = nullptr,
-                                  CastPath* path = nullptr) {
+HitList CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec3& origin, const glm::quat& orientation,
+                  const glm::vec3& direction, float maxDistance, LayerMask layers, QueryTriggers triggers, bool all,
+                  const Transform* ignoring = nullptr, CastPath* path = nullptr) {
+    HitList hits(all);
     const Sweep sweep = MakeSweep(direction, maxDistance);
-    if (!sweep.valid) return {};
+    if (!sweep.valid) return hits;
     scene.SyncIfChanged();
     const QueryFilter filter(scene, layers, triggers, ignoring);
-    HitList hits(all);
     // Unturned (every sphere) the basis is the identity the conversion would compute, to the bit.
     const btTransform from = orientation == glm::quat(1, 0, 0, 0)
                                  ? btTransform(btMatrix3x3::getIdentity(), ToBullet(origin))
@@ -323,52 +321,47 @@ std::vector<RaycastHit> CastShape(BulletScene& scene, const btConvexShape& shape
         candidates.RunAlong(scene.Broadphase(), *path);
     else
         candidates.Run(scene.Broadphase());
-    return std::move(hits).Sorted();
-}
-
-std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return hits;
 }
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 LayerMask layers, QueryTriggers triggers) {
-    return First(CastRay(*m_scene, origin, direction, maxDistance, layers, triggers, false));
+    return CastRay(*m_scene, origin, direction, maxDistance, layers, triggers, false).Nearest();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, LayerMask layers, QueryTriggers triggers) {
-    return CastRay(*m_scene, origin, direction, maxDistance, layers, triggers, true);
+    return CastRay(*m_scene, origin, direction, maxDistance, layers, triggers, true).Sorted();
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                    float maxDistance, LayerMask layers, QueryTriggers triggers) {
     const btSphereShape sphere(radius);
-    return First(CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
-                           false));
+    return CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
+                           false).Nearest();
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(CastPath& path, const glm::vec3& origin, float radius,
                                                    const glm::vec3& direction, float maxDistance, LayerMask layers,
                                                    QueryTriggers triggers) {
     const btSphereShape sphere(radius);
-    return First(CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
-                           false, nullptr, &path));
+    return CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
+                           false, nullptr, &path).Nearest();
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
                                                     const glm::vec3& direction, float maxDistance, LayerMask layers,
                                                     QueryTriggers triggers) {
     const btSphereShape sphere(radius);
-    return CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers, true);
+    return CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers, true).Sorted();
 }
 
 std::optional<RaycastHit> PhysicsWorld::BoxCast(const glm::vec3& center, const glm::vec3& halfExtents,
                                                 const glm::vec3& direction, const glm::quat& orientation,
                                                 float maxDistance, LayerMask layers, QueryTriggers triggers) {
     const btBoxShape box(ToBullet(glm::abs(halfExtents)));
-    return First(CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, false));
+    return CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, false).Nearest();
 }
 
 std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
@@ -376,7 +369,7 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const glm::vec3& center, const 
                                                  float maxDistance, LayerMask layers, QueryTriggers triggers,
                                                  const Transform* ignoring) {
     const btBoxShape box(ToBullet(glm::abs(halfExtents)));
-    return CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, true, ignoring);
+    return CastShape(*m_scene, box, center, orientation, direction, maxDistance, layers, triggers, true, ignoring).Sorted();
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask layers,
