@@ -12,7 +12,12 @@ SceneObject::~SceneObject() {
     m_components.clear();
 }
 
-void SceneObject::SetLayer(int layer) { m_layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void SceneObject::SetLayer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == m_layer) return;
+    m_layer = clamped;
+    m_transform.NotifyWatchers();  // the physics files colliders by layer
+}
 
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active) return;

@@ -42,7 +42,26 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 void Transform::MarkStale() {
     if (m_stale) return;
     m_stale = true;
+    NotifyWatchers();
     for (Transform* child : m_children) child->MarkStale();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    watcher.m_nextWatcher = m_watchers;
+    m_watchers = &watcher;
+}
+
+void Transform::Unwatch(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher)
+        if (*link == &watcher) {
+            *link = watcher.m_nextWatcher;
+            watcher.m_nextWatcher = nullptr;
+            return;
+        }
+}
+
+void Transform::NotifyWatchers() const {
+    for (TransformWatcher* watcher = m_watchers; watcher; watcher = watcher->m_nextWatcher) watcher->OnTransformChanged();
 }
 
 void Transform::Recompute() const {
@@ -141,6 +160,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     m_parent = parent;
     if (m_parent) m_parent->m_children.push_back(this);
+    ++s_parentChanges;
     MarkStale();
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/TransformWatcher.h"
+
 namespace Engine {
 
 class SceneObject;
@@ -67,6 +69,17 @@ public:
     // Changes whenever the world pose, scale or parent of this transform may have changed, by its
     // own setters or an ancestor's: a reader that kept the last one knows whether to look again.
     std::uint64_t WorldStamp() const { return Cached().stamp; }
+    // Counts SetParent calls in the whole program: a reader that kept the last count knows
+    // whether any hierarchy changed since.
+    static std::uint64_t ParentChanges() { return s_parentChanges; }
+
+    // A watcher hears of every change that marks this transform stale. A transform is marked
+    // only while its world values are fresh, so a watcher must read them (WorldStamp will do)
+    // before it can hear of the next change. It stays until Unwatch; the transform must outlive it.
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(TransformWatcher& watcher);
+    // Tells the watchers of something about the object the world values do not show (its layer).
+    void NotifyWatchers() const;
 
 private:
     // The world values, kept until this transform or an ancestor changes. A stale transform has
@@ -105,6 +118,8 @@ private:
     glm::vec3 m_localScale{1.0f};
     mutable WorldPose m_world;
     mutable bool m_stale = true;
+    TransformWatcher* m_watchers = nullptr;
+    static inline std::uint64_t s_parentChanges = 0;
 };
 
 }  // namespace Engine

@@ -8,6 +8,8 @@ class BoxCollider : public Collider {
 public:
     glm::vec3 m_Size{1.0f};  // full size in the object's local space
 
+    void SetSize(const glm::vec3& size) { Change(m_Size, size); }
+
     ShapeKey ShapeParameters(const glm::vec3& worldScale) const override;
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& worldScale) const override;
 

@@ -90,17 +90,27 @@ BulletScene::BulletScene()
 BulletScene::~BulletScene() {
     for (auto& body : m_bodies)
         if (body && body->object && body->object->isInWorld()) m_world->removeRigidBody(body->object.get());
-    for (auto& record : m_colliders)
-        if (record && record->object) m_world->removeCollisionObject(record->object.get());
+    for (auto& record : m_colliders) {
+        if (record->object) RemoveObject(*record->object);
+        record->collider->GetTransform().Unwatch(*record);
+    }
+}
+
+void ColliderRecord::Touch() {
+    if (queued) return;
+    queued = true;
+    scene->Queue(*this);
 }
 
 // ---- registration -------------------------------------------------------------------------
 
 void BulletScene::Add(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
+    record->scene = this;
     record->collider = &collider;
     record->serial = m_nextSerial++;
     collider.m_record = record.get();
+    collider.GetTransform().Watch(*record);
     record->slot = m_colliders.size();
     m_joinedColliders.push_back(record.get());
     m_colliders.push_back(std::move(record));
@@ -115,9 +125,16 @@ void BulletScene::Remove(Collider& collider) {
     if (record->shape) m_retired.push_back(std::move(record->shape));
     if (record->owner) std::erase(record->owner->attached, record);
     std::erase(m_joinedColliders, record);
+    if (record->queued) std::erase(m_queued, record);
+    collider.GetTransform().Unwatch(*record);
     collider.m_record = nullptr;
-    m_colliders[record->slot].reset();
-    m_gaps = true;
+    // The last record takes its slot.
+    const std::unique_ptr<ColliderRecord> removed = std::move(m_colliders[record->slot]);
+    if (removed->slot + 1 != m_colliders.size()) {
+        m_colliders[removed->slot] = std::move(m_colliders.back());
+        m_colliders[removed->slot]->slot = removed->slot;
+    }
+    m_colliders.pop_back();
     m_changed = true;
 }
 
@@ -215,9 +232,7 @@ RigidBodyRecord* BulletScene::FindOwner(const Transform& transform) const {
 // ---- sync ---------------------------------------------------------------------------------
 
 void BulletScene::Compact() {
-    std::erase(m_colliders, nullptr);
     std::erase(m_bodies, nullptr);
-    for (std::size_t i = 0; i < m_colliders.size(); ++i) m_colliders[i]->slot = i;
     for (std::size_t i = 0; i < m_bodies.size(); ++i) m_bodies[i]->slot = i;
     m_gaps = false;
 }
@@ -225,13 +240,28 @@ void BulletScene::Compact() {
 void BulletScene::Sync(bool beforeStep) {
     m_changed = false;
     if (m_gaps) Compact();
-    for (ColliderRecord* record : TakeJoined()) ResolveOwner(*record, true);
-    // The others change owner only when moved under another parent.
-    for (auto& record : m_colliders) ResolveOwner(*record);
-    for (auto& record : m_colliders) RefreshShape(*record);
+    for (ColliderRecord* record : TakeJoined()) {
+        ResolveOwner(*record, true);
+        record->Touch();
+    }
+    // Only what moved or was touched; in registration order, as Bullet files new objects.
+    m_visiting.swap(m_queued);
+    std::sort(m_visiting.begin(), m_visiting.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; });
+    for (ColliderRecord* record : m_visiting) record->queued = false;
+    // A collider changes owner only when something was moved under another parent.
+    const bool reparented = Transform::ParentChanges() != m_parentChanges;
+    m_parentChanges = Transform::ParentChanges();
+    for (ColliderRecord* record : m_visiting) ResolveOwner(*record, reparented);
+    for (ColliderRecord* record : m_visiting) RefreshShape(*record);
     for (auto& body : m_bodies) RefreshBody(*body, beforeStep);
-    for (auto& record : m_colliders)
+    for (ColliderRecord* record : m_visiting)
         if (record->object) RefreshOwnObject(*record, beforeStep);
+    // Bodies placed just now took their triggers along: those follow at once (and are looked at
+    // again next time).
+    for (ColliderRecord* record : m_queued)
+        if (record->object) RefreshOwnObject(*record, beforeStep);
+    m_visiting.clear();
     m_retired.clear();
 }
 
@@ -245,8 +275,9 @@ std::vector<ColliderRecord*> BulletScene::TakeJoined() {
         while (!below.empty()) {
             const Transform* t = below.back();
             below.pop_back();
-            for (Collider* collider : t->Owner().GetComponents<Collider>())
-                if (collider->m_record) joined.push_back(collider->m_record);
+            for (const auto& component : t->Owner().Components())
+                if (const auto* collider = ComponentCast<Collider>(component.get()); collider && collider->m_record)
+                    joined.push_back(collider->m_record);
             below.insert(below.end(), t->Children().begin(), t->Children().end());
         }
     }
@@ -258,7 +289,10 @@ void BulletScene::SyncJoined() {
     m_changed = false;
     const std::vector<ColliderRecord*> joined = TakeJoined();
     for (ColliderRecord* record : joined) ResolveOwner(*record, true);
-    for (ColliderRecord* record : joined) RefreshShape(*record);
+    for (ColliderRecord* record : joined) {
+        RefreshShape(*record);
+        record->Touch();  // the next step looks at it whole
+    }
     for (auto& body : m_bodies)
         if (body && (body->rebuild || !body->object)) RefreshBody(*body, false);
 }
@@ -272,12 +306,9 @@ void BulletScene::SetOwner(ColliderRecord& record, RigidBodyRecord* owner) {
 
 void BulletScene::ResolveOwner(ColliderRecord& record, bool lookAgain) {
     const Collider& collider = *record.collider;
-    // The owner changes only when a body joins or leaves (the caller asks to look again), or the
-    // collider's transform moves under another parent (which changes its world stamp).
-    const std::uint64_t stamp = collider.GetTransform().WorldStamp();
-    RigidBodyRecord* owner = record.owner;
-    if (lookAgain || stamp != record.transformStamp) owner = FindOwner(collider.GetTransform());
-    record.transformStamp = stamp;
+    // The owner changes only when a body joins or leaves, or something moves under another
+    // parent: then the caller asks to look again.
+    RigidBodyRecord* const owner = lookAgain ? FindOwner(collider.GetTransform()) : record.owner;
     const bool part = owner && !collider.m_IsTrigger;
     if (owner == record.owner && part == record.part && (part || record.object)) return;
     Detach(record);
@@ -312,7 +343,7 @@ void BulletScene::Attach(ColliderRecord& record) {
     object->setWorldTransform(ToBullet(record.position, record.rotation));
     object->setInterpolationWorldTransform(object->getWorldTransform());
     record.layer = collider.GetSceneObject().Layer();
-    m_world->addCollisionObject(object.get(), LayerBit(record.layer), -1);
+    AddObject(*object, LayerBit(record.layer), !record.owner);
     record.object = std::move(object);
 }
 
@@ -322,7 +353,7 @@ void BulletScene::Detach(ColliderRecord& record) {
         record.owner->rebuild = true;
     }
     if (record.object) {
-        m_world->removeCollisionObject(record.object.get());
+        RemoveObject(*record.object);
         record.object.reset();
     }
     record.part = false;
@@ -352,8 +383,35 @@ void BulletScene::RefreshShape(ColliderRecord& record) {
 
 void BulletScene::Readd(btCollisionObject& object, int group) {
     // Cached pairs and algorithms belong to the old shape and flags: start afresh.
-    m_world->removeCollisionObject(&object);
-    m_world->addCollisionObject(&object, group, -1);
+    const bool still = object.getWorldArrayIndex() < 0;
+    RemoveObject(object);
+    AddObject(object, group, still);
+}
+
+void BulletScene::AddObject(btCollisionObject& object, int group, bool still) {
+    if (!still) {
+        m_world->addCollisionObject(&object, group, -1);
+        return;
+    }
+    // A static collider stays out of Bullet's list of objects, which every step walks whole
+    // (boxes, islands, kinematic states): the broadphase alone knows it, which is all its pairs
+    // and the queries need. Its box is what Bullet's own add would give it.
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(m_broadphase->createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                                         group, -1, m_dispatcher.get()));
+}
+
+void BulletScene::RemoveObject(btCollisionObject& object) {
+    if (object.getWorldArrayIndex() >= 0) {
+        m_world->removeCollisionObject(&object);
+        return;
+    }
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    m_broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_dispatcher.get());
+    m_broadphase->destroyProxy(proxy, m_dispatcher.get());
+    object.setBroadphaseHandle(nullptr);
 }
 
 void BulletScene::RefreshOwnObject(ColliderRecord& record, bool beforeStep) {

@@ -9,18 +9,27 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object/TransformWatcher.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/QueryBroadphase.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine {
 
+class BulletScene;
 class SceneObject;
 class Transform;
 struct RigidBodyRecord;
 
-// A registered collider as the simulation holds it.
-struct ColliderRecord {
+// A registered collider as the simulation holds it. It watches its collider's transform: a sync
+// looks only at the records that moved or were touched since the last one.
+struct ColliderRecord final : TransformWatcher {
+    void OnTransformChanged() override { Touch(); }
+    // Lists it for the next sync (once).
+    void Touch();
+
+    BulletScene* scene = nullptr;
+    bool queued = false;  // listed for the next sync
     Collider* collider = nullptr;
     std::uint64_t serial = 0;  // registration order: sorts callbacks the same way every run
     std::unique_ptr<btCollisionShape> shape;
@@ -34,7 +43,6 @@ struct ColliderRecord {
     bool trigger = false;
     int layer = 0;
     std::size_t slot = 0;             // its place in the scene's list
-    std::uint64_t transformStamp = 0;  // the transform's world stamp when its owner was last looked for
     std::uint64_t poseStamp = 0;       // the world stamp its own object's pose was last taken at
     glm::vec3 poseCenter{0.0f};        // and the collider's centre then
 };
@@ -83,6 +91,8 @@ public:
     QueryBroadphase& Broadphase() { return *m_broadphase; }
 
     void Add(Collider& collider);
+    // A record that moved or was touched: the next sync refreshes it.
+    void Queue(ColliderRecord& record) { m_queued.push_back(&record); }
     void Remove(Collider& collider);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
@@ -119,6 +129,8 @@ private:
     void SyncJoined();
     std::vector<ColliderRecord*> TakeJoined();
     void Compact();
+    void AddObject(btCollisionObject& object, int group, bool still);
+    void RemoveObject(btCollisionObject& object);
     void SetOwner(ColliderRecord& record, RigidBodyRecord* owner);
     void ResolveOwner(ColliderRecord& record, bool lookAgain = false);
     void Attach(ColliderRecord& record);
@@ -141,11 +153,16 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
 
-    // In registration order; a removal leaves an empty slot until the next sync closes the gaps,
-    // so that removing one costs the same however many there are.
+    // Colliders in no particular order (a removal moves the last one into the gap); bodies in
+    // registration order, a removal leaving an empty slot until the next sync closes the gaps, so
+    // that removing one costs the same however many there are.
     std::vector<std::unique_ptr<ColliderRecord>> m_colliders;
     std::vector<std::unique_ptr<RigidBodyRecord>> m_bodies;
     bool m_gaps = false;
+    // Moved or touched since the last sync, and those the sync is visiting.
+    std::vector<ColliderRecord*> m_queued;
+    std::vector<ColliderRecord*> m_visiting;
+    std::uint64_t m_parentChanges = 0;  // Transform::ParentChanges() at the last sync
     // Registered since the last sync: what a query brings in before it runs.
     std::vector<ColliderRecord*> m_joinedColliders;
     std::vector<RigidBodyRecord*> m_joinedBodies;

@@ -15,6 +15,10 @@ public:
     float m_Height = 2.0f;  // end to end, caps included
     CapsuleAxis m_Direction = CapsuleAxis::Y;
 
+    void SetRadius(float radius) { Change(m_Radius, radius); }
+    void SetHeight(float height) { Change(m_Height, height); }
+    void SetDirection(CapsuleAxis direction) { Change(m_Direction, direction); }
+
     ShapeKey ShapeParameters(const glm::vec3& worldScale) const override;
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& worldScale) const override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "engine/physics/BulletScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -16,6 +17,10 @@ RigidBody* Collider::AttachedRigidBody() const {
         for (RigidBody* body : t->Owner().GetComponents<RigidBody>())
             if (body->IsActiveAndEnabled()) return body;
     return nullptr;
+}
+
+void Collider::FieldsChanged() {
+    if (m_record) m_record->Touch();
 }
 
 glm::vec3 Collider::WorldCenter() const { return GetTransform().TransformPoint(m_Center); }

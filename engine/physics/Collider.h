@@ -17,10 +17,16 @@ struct ColliderRecord;
 
 // A shape in the physics world. Without a rigid body on its object or a parent it is static (it
 // follows its transform); with one it moves with that body. The shape takes the world scale.
+// Once enabled, its fields change through the setters: the physics world looks again only at
+// colliders that moved or were told of a change (a field written directly is seen when the
+// collider next moves or is enabled again).
 class Collider : public Component {
 public:
     bool m_IsTrigger = false;
     glm::vec3 m_Center{0.0f};  // in the object's local space
+
+    void SetTrigger(bool trigger) { Change(m_IsTrigger, trigger); }
+    void SetCenter(const glm::vec3& center) { Change(m_Center, center); }
 
     ~Collider() override;
 
@@ -39,6 +45,15 @@ public:
     virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& worldScale) const = 0;
 
     BOOST_DESCRIBE_CLASS(Collider, (Component), (m_IsTrigger, m_Center), (), ())
+
+protected:
+    // Writes a field and tells the physics world to read the collider again at its next step.
+    template <class Value>
+    void Change(Value& field, const Value& value) {
+        field = value;
+        FieldsChanged();
+    }
+    void FieldsChanged();
 
 private:
     friend class BulletScene;

@@ -26,6 +26,7 @@ void MeshCollider::SetMesh(std::vector<glm::vec3> points, std::vector<std::uint3
     m_Points = std::move(points);
     m_Triangles = std::move(triangles);
     ++m_meshVersion;
+    FieldsChanged();
 }
 
 Collider::ShapeKey MeshCollider::ShapeParameters(const glm::vec3& worldScale) const {

@@ -17,6 +17,7 @@ public:
 
     // Replaces the mesh; the physics world rebuilds the shape at its next step.
     void SetMesh(std::vector<glm::vec3> points, std::vector<std::uint32_t> triangles = {});
+    void SetConvex(bool convex) { Change(m_Convex, convex); }
 
     ShapeKey ShapeParameters(const glm::vec3& worldScale) const override;
     std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& worldScale) const override;

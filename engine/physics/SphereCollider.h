@@ -8,6 +8,8 @@ class SphereCollider : public Collider {
 public:
     float m_Radius = 0.5f;  // scaled by the largest axis of the world scale
 
+    void SetRadius(float radius) { Change(m_Radius, radius); }
+
     // The radius in world units.
     float WorldRadius() const;
 

@@ -84,6 +84,62 @@ TEST(Transform, AReadWorldPoseFollowsEveryChangeAboveIt) {
     }
 }
 
+class CountingTransformWatcher final : public TransformWatcher {
+public:
+    void OnTransformChanged() override { ++told; }
+    int told = 0;
+};
+
+// A watcher of the leaf hears of each change that reaches the leaf's world values or its layer,
+// once per change it has read past, and of nothing else.
+TEST(Transform, AWatcherHearsOfChangesThatReachTheLeaf) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& root, Transform& middle, Transform& leaf, Transform& other)> change;
+        int told;
+    };
+    const Case cases[] = {
+        {"leaf moved", [](Transform&, Transform&, Transform& leaf, Transform&) { leaf.SetLocalPosition({0, 0, 2}); }, 1},
+        {"root scaled", [](Transform& root, Transform&, Transform&, Transform&) { root.SetLocalScale({2, 2, 2}); }, 1},
+        {"middle put under another", [](Transform&, Transform& middle, Transform&, Transform& other) { middle.SetParent(&other); },
+         1},
+        {"layer of the leaf's object", [](Transform&, Transform&, Transform& leaf, Transform&) { leaf.Owner().SetLayer(4); }, 1},
+        {"root moved twice, read between",
+         [](Transform& root, Transform&, Transform& leaf, Transform&) {
+             root.SetLocalPosition({0, 1, 0});
+             (void)leaf.Position();
+             root.SetLocalPosition({0, 2, 0});
+         },
+         2},
+        {"middle moved twice unread", [](Transform&, Transform& middle, Transform&, Transform&) {
+             middle.SetLocalPosition({0, 1, 0});
+             middle.SetLocalPosition({0, 2, 0});
+         },
+         1},
+        {"root set to what it holds", [](Transform& root, Transform&, Transform&, Transform&) { root.SetLocalPosition({0, 0, 0}); },
+         0},
+        {"layer set to what it is", [](Transform&, Transform&, Transform& leaf, Transform&) { leaf.Owner().SetLayer(0); }, 0},
+        {"another tree moved", [](Transform&, Transform&, Transform&, Transform& other) { other.SetLocalPosition({0, 9, 0}); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        Transform& root = world.Create("root").GetTransform();
+        Transform& middle = world.Create("middle", &root).GetTransform();
+        Transform& leaf = world.Create("leaf", &middle).GetTransform();
+        Transform& other = world.Create("other").GetTransform();
+        CountingTransformWatcher watcher, gone;
+        leaf.Watch(gone);
+        leaf.Watch(watcher);
+        leaf.Unwatch(gone);
+        (void)leaf.WorldStamp();  // a watcher hears only of changes to values it has read
+        c.change(root, middle, leaf, other);
+        EXPECT_EQ(watcher.told, c.told);
+        EXPECT_EQ(gone.told, 0) << "no longer watching";
+        leaf.Unwatch(watcher);
+    }
+}
+
 TEST(Transform, EulerAnglesRoundTrip) {
     const glm::vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 270, 0}, {10, 20, 30}, {350, 45, 5}};
     for (const glm::vec3& angles : cases) {
