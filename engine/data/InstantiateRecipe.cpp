@@ -46,7 +46,7 @@ void InstantiateRecipe::Take(const SceneObject& built, int parent, Reflect::Obje
         object->GetTransform().SetParent(&m_pieces[static_cast<std::size_t>(parent)].object->GetTransform(), false);
     CopyObjectProperties(built, *object);
     m_exact = m_exact && SamePose(built.GetTransform(), object->GetTransform());
-    remap.emplace(&built, object.get());
+    remap.Add(&built, object.get());
     Piece& piece = m_pieces.emplace_back(Piece{std::move(object), parent, {}});
     for (const auto& component : built.Components()) {
         const TypeInfo* type = TypeRegistry::Get().FindOf(*component);
@@ -55,27 +55,31 @@ void InstantiateRecipe::Take(const SceneObject& built, int parent, Reflect::Obje
             continue;
         }
         auto kept = std::unique_ptr<Component>(static_cast<Component*>(type->create().release()));
-        remap.emplace(component.get(), kept.get());
+        remap.Add(component.get(), kept.get());
         copies.push_back({type, component.get(), kept.get()});
         piece.parts.push_back({type, std::move(kept), component->Enabled()});
+        ++m_partCount;
     }
     for (const Transform* child : built.GetTransform().Children()) Take(child->Owner(), index, remap, copies);
 }
 
 SceneObject& InstantiateRecipe::Make(World& world, Transform* parent) const {
     Reflect::ObjectRemap remap;
+    remap.Reserve(m_pieces.size() + m_partCount);
     std::vector<FieldCopy> copies;
+    copies.reserve(m_partCount);
     std::vector<SceneObject*> made;
     made.reserve(m_pieces.size());
     for (const Piece& piece : m_pieces) {
         Transform* under = piece.parent < 0 ? parent : &made[static_cast<std::size_t>(piece.parent)]->GetTransform();
         SceneObject& copy = world.CreateDormant(piece.object->Name(), under, nullptr);
+        copy.ReserveComponents(piece.parts.size());
         CopyObjectProperties(*piece.object, copy);
-        remap.emplace(piece.object.get(), &copy);
+        remap.Add(piece.object.get(), &copy);
         for (const Part& part : piece.parts) {
             Component& added = copy.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(part.type->create().release())));
             added.SetEnabled(part.enabled);
-            remap.emplace(part.fields.get(), &added);
+            remap.Add(part.fields.get(), &added);
             copies.push_back({part.type, part.fields.get(), &added});
         }
         made.push_back(&copy);

@@ -54,6 +54,7 @@ private:
     void Take(const SceneObject& built, int parent, Reflect::ObjectRemap& remap, std::vector<FieldCopy>& copies);
 
     std::vector<Piece> m_pieces;  // parents before children, as built
+    std::size_t m_partCount = 0;  // components over all pieces
     bool m_exact = true;
 };
 

@@ -203,6 +203,7 @@ SceneObject& ObjectBuilder::BuildTemplateFile(const std::string& name, Transform
 
 void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& reader, SceneObject& object,
                                    const Overrides& overrides) {
+    object.ReserveComponents(list.size());
     std::vector<bool> used(overrides.size(), false);
     for (std::size_t i = 0; i < list.size(); ++i) {
         JsonPathStep at(reader.Path(), i);

@@ -17,7 +17,8 @@ using Pairs = std::vector<std::pair<const Component*, Component*>>;
 SceneObject& CopyShape(World& world, const SceneObject& source, Transform* parent, Scene* scene,
                        Reflect::ObjectRemap& remap, Pairs& components) {
     SceneObject& copy = world.CreateDormant(source.Name(), parent, scene);
-    remap.emplace(&source, &copy);
+    copy.ReserveComponents(source.Components().size());
+    remap.Add(&source, &copy);
     CopyObjectProperties(source, copy);
     for (const auto& component : source.Components()) {
         const TypeInfo* info = TypeRegistry::Get().FindOf(*component);
@@ -29,7 +30,7 @@ SceneObject& CopyShape(World& world, const SceneObject& source, Transform* paren
         auto made = info->create();
         Component& added = copy.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
         added.SetEnabled(component->Enabled());
-        remap.emplace(component.get(), &added);
+        remap.Add(component.get(), &added);
         components.emplace_back(component.get(), &added);
     }
     for (const Transform* child : source.GetTransform().Children())

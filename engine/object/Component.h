@@ -90,6 +90,7 @@ private:
     bool m_enabledHookRan = false;  // when-enabled ran without a matching when-disabled
     bool m_waitingListed = false;   // in the world's start queue (not parked on an inactive object)
     std::uint8_t m_parkedHooks = 0; // the frame passes it was parked from, on an inactive object or disabled
+    std::uint8_t m_passHooks = 0;   // the frame passes whose lists it joined (and may still be in)
 };
 
 }  // namespace Engine

@@ -82,6 +82,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // Room for count components, for a builder that knows how many it adds.
+    void ReserveComponents(std::size_t count) { m_components.reserve(count); }
 
     // Called by Transform; re-evaluates the active state after a change of parent.
     void OnParentChanged();

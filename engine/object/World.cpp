@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -77,15 +78,14 @@ void World::ForgetFindsOf(const SceneObject& object, bool withChildren) {
         for (const Transform* child : object.m_transform.Children()) ForgetFindsOf(child->Owner(), true);
 }
 
+void World::MarkAwake(SceneObject& object) {
+    object.m_awake = true;
+    for (Transform* child : object.m_transform.Children()) MarkAwake(child->Owner());
+}
+
 void World::Awaken(SceneObject& root) {
     ForgetFindsOf(root, true);
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        object->m_awake = true;
-        for (Transform* child : object->m_transform.Children()) stack.push_back(&child->Owner());
-    }
+    MarkAwake(root);
     root.RefreshActive();
 }
 
@@ -126,15 +126,18 @@ void World::OnBecameInactive(SceneObject& object) {
 }
 
 void World::OnComponentAdded(Component& component) {
-    ForgetFindsOf(component);
+    SceneObject& object = *component.m_owner;
+    // No search sees an object still being built: its components count once it wakes.
+    if (object.m_awake) ForgetFindsOf(component);
     component.m_sequence = m_nextComponentSequence++;
     component.m_waitingListed = true;
     Enlist(m_waitingToStart, component);
     const ComponentKind& kind = component.Kind();
-    if (!kind.Lacks(ComponentKind::kPhysicsStep)) Enlist(m_physicsStepPass, component);
-    if (!kind.Lacks(ComponentKind::kFrame)) Enlist(m_framePass, component);
-    if (!kind.Lacks(ComponentKind::kAfterFrame)) Enlist(m_afterFramePass, component);
-    SceneObject& object = *component.m_owner;
+    for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame}) {
+        if (kind.Lacks(hook)) continue;
+        component.m_passHooks = static_cast<std::uint8_t>(component.m_passHooks | hook);
+        Enlist(HookList(hook), component);
+    }
     if (!object.m_activeInHierarchy) return;
     component.m_created = true;
     Invoke(component, &Component::OnCreated, "OnCreated");
@@ -186,13 +189,17 @@ void World::Unlist(PassList& list, const Component& component) {
         it->listed = nullptr;
         list.gaps = true;
     }
-    std::erase(list.joiners, &component);
+    if (!list.joiners.empty()) std::erase(list.joiners, &component);
 }
 
 void World::OnComponentGone(Component& component) {
-    for (PassList* list : {&m_waitingToStart, &m_physicsStepPass, &m_framePass, &m_afterFramePass})
-        Unlist(*list, component);
-    std::erase_if(m_revived, [&](const Listed& entry) { return entry.listed == &component; });
+    // Only the lists it can be in: it joins the start queue with the flag set, and a pass list
+    // only if its class had the hook when it was added (parking and reviving stay within those).
+    if (component.m_waitingListed) Unlist(m_waitingToStart, component);
+    for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
+        if (component.m_passHooks & hook) Unlist(HookList(hook), component);
+    if (!m_revived.empty())
+        std::erase_if(m_revived, [&](const Listed& entry) { return entry.listed == &component; });
 }
 
 World::PassList& World::HookList(ComponentKind::Hook hook) {
@@ -233,9 +240,9 @@ void World::SettleAfterPass() {
             std::erase_if(list->members, [](const Listed& entry) { return entry.listed == nullptr; });
             list->gaps = false;
         }
-        std::vector<Component*> joiners;
-        joiners.swap(list->joiners);
-        for (Component* component : joiners) Enlist(*list, *component);
+        // Outside a pass Enlist goes straight to the members, so the joiners keep their room.
+        for (Component* component : list->joiners) Enlist(*list, *component);
+        list->joiners.clear();
     }
 }
 
@@ -310,7 +317,9 @@ void World::Destroy(Object& target, float delay) {
         object->m_destroyPending = true;
         ForgetFindsOf(*object, false);
     }
-    m_pendingDestroys.push_back({Handle<Object>(target), m_time.GameTime() + std::max(0.0f, delay)});
+    const double dueAt = m_time.GameTime() + std::max(0.0f, delay);
+    m_pendingDestroys.push_back({Handle<Object>(target), dueAt});
+    m_nextDestroyDue = std::min(m_nextDestroyDue, dueAt);
 }
 
 void World::ProcessDestroys() {
@@ -318,10 +327,17 @@ void World::ProcessDestroys() {
     for (bool again = true; again;) {
         again = false;
         const double now = m_time.GameTime();
+        // Float frame times: see the routine waits. Delayed destroys wait without a look until
+        // the first of them is due (targets gone meanwhile are dropped then).
+        if (m_nextDestroyDue > now + 1e-5) return;
         std::vector<Handle<Object>> due;
+        m_nextDestroyDue = std::numeric_limits<double>::infinity();
         std::erase_if(m_pendingDestroys, [&](const PendingDestroy& pending) {
             if (!pending.target) return true;
-            if (pending.dueAt > now + 1e-5) return false;  // float frame times: see the routine waits
+            if (pending.dueAt > now + 1e-5) {
+                m_nextDestroyDue = std::min(m_nextDestroyDue, pending.dueAt);
+                return false;
+            }
             due.push_back(pending.target);
             return true;
         });
@@ -356,7 +372,9 @@ void World::DestroyNow(SceneObject& root) {
     ForgetFindsOf(root, true);
     TearDown(root);
     root.m_transform.SetParent(nullptr, false);
-    std::vector<SceneObject*> doomed{&root};
+    // The list's room is kept from one destroy to the next.
+    std::vector<SceneObject*> doomed = std::move(m_doomed);
+    doomed.assign(1, &root);
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         doomed[i]->m_dead = true;
         for (Transform* child : doomed[i]->m_transform.Children()) doomed.push_back(&child->Owner());
@@ -369,6 +387,7 @@ void World::DestroyNow(SceneObject& root) {
     m_objects.erase(std::remove_if(m_objects.begin() + static_cast<std::ptrdiff_t>(first), m_objects.end(),
                                    [](const auto& object) { return object->m_dead; }),
                     m_objects.end());
+    m_doomed = std::move(doomed);
 }
 
 void World::DestroyComponentNow(Component& component) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -181,12 +182,15 @@ private:
     bool StartOrKeepWaiting(Component& component);
     void DestroyComponentNow(Component& component);
     void TearDown(SceneObject& object);
+    static void MarkAwake(SceneObject& object);
 
     RoutineScheduler& m_routines;
     const Time& m_time;
     WorldServices m_services;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<PendingDestroy> m_pendingDestroys;
+    double m_nextDestroyDue = std::numeric_limits<double>::infinity();  // the earliest dueAt pending
+    std::vector<SceneObject*> m_doomed;  // DestroyNow's list, kept for its room
     Scene* m_defaultScene = nullptr;
     bool m_tearingDown = false;  // the world is going: detaching objects runs no hooks
     mutable std::map<FindKey, std::vector<void*>> m_finds;  // the T* found, as void*

@@ -154,7 +154,7 @@ void CopyHandle(const FieldOps&, const void* from, void* to, const ObjectRemap* 
     const HandleBase& source = AsHandle(from);
     if (remap)
         if (const Object* target = source.Target())
-            if (const auto it = remap->find(target); it != remap->end()) return AsHandle(to).SetToken(it->second->Token());
+            if (const Object* copy = remap->Find(target)) return AsHandle(to).SetToken(copy->Token());
     AsHandle(to) = source;
 }
 
