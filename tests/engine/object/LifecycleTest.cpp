@@ -301,6 +301,40 @@ TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     EXPECT_FALSE(handle);
 }
 
+// Delayed destroys asked for in any order, some while others wait and one from a destroy hook,
+// each go at the end of the first frame at or past their time (frames are 0.02 s).
+TEST(WorldDestroy, DelayedDestroysGoEachWhenDueWhateverTheOrderTheyWereAskedIn) {
+    struct DelayedDoom {
+        const char* name;
+        int askedAfterFrames;
+        float delay;
+        int goneAfterFrames;
+    };
+    const std::vector<DelayedDoom> dooms{
+        {"late", 0, 0.3f, 15},
+        {"first asked", 0, 0.1f, 5},
+        {"asked later, due sooner", 2, 0.04f, 4},
+        {"asked later, due at once", 6, 0.0f, 7},
+        {"asked by a destroy hook", -1, 0.06f, 8},  // asked as "first asked" goes, at 0.10 s
+    };
+    struct AsksOnDestroy : Component {
+        std::function<void()> ask;
+        void OnDestroyed() override { ask(); }
+    };
+    Testing::TestWorld fresh;
+    std::vector<Handle<SceneObject>> objects;
+    for (const DelayedDoom& doom : dooms) objects.emplace_back(fresh.Create(doom.name));
+    objects[1]->AddComponent<AsksOnDestroy>().ask = [&] { fresh.World().Destroy(*objects[4], dooms[4].delay); };
+    for (int frame = 0; frame <= 16; ++frame) {
+        for (std::size_t i = 0; i < dooms.size(); ++i) {
+            SCOPED_TRACE(std::string(dooms[i].name) + " after " + std::to_string(frame) + " frames");
+            EXPECT_EQ(static_cast<bool>(objects[i]), frame < dooms[i].goneAfterFrames);
+            if (dooms[i].askedAfterFrames == frame) fresh.World().Destroy(*objects[i], dooms[i].delay);
+        }
+        fresh.Frames(1);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     Recorder& a = MakeRecorder("a");
     Handle<Recorder> component(a);
