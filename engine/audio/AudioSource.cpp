@@ -98,6 +98,7 @@ void AudioSource::Tick(std::optional<Playback>& playback, float seconds) {
 }
 
 void AudioSource::OnFrame() {
+    if (!m_clipPlayback && m_oneShots.empty()) return;  // silent, as most sources are most frames
     const float seconds = GetWorld().GetTime().UnscaledDelta();
     if (m_clipPlayback) Tick(m_clipPlayback, seconds);
     for (auto& oneShot : m_oneShots) Tick(oneShot, seconds);

@@ -62,6 +62,11 @@ glm::vec3 ParticleEmitter::WorldPosition(const Particle& particle) const {
 }
 
 void ParticleEmitter::Simulate(float seconds) {
+    // Most emitters stand idle most of the time: nothing to move and nothing to emit.
+    if (!m_emitting && m_particles.empty()) {
+        m_playing = false;
+        return;
+    }
     MoveParticles(seconds);
     if (m_emitting) {
         // Cycles shorter than a frame or two would only burst every frame.

@@ -111,19 +111,43 @@ double SplineCurve::ArcLength(double from, double to) const {
                                           0.2369268850561891, 0.2369268850561891};
     const double half = (to - from) * 0.5;
     double length = 0.0;
-    for (int k = 0; k < 5; ++k) length += kWeights[k] * glm::length(At(from + (kNodes[k] + 1.0) * half).velocity);
+    for (int k = 0; k < 5; ++k) length += kWeights[k] * glm::length(VelocityAt(from + (kNodes[k] + 1.0) * half));
     return length * half;
 }
 
-SplineCurve::Local SplineCurve::At(double param) const {
-    const double last = static_cast<double>(m_segments.size() - 1);
+namespace {
+
+// The segment a curve parameter falls in, and the parameter's place within it.
+struct SegmentPlace {
+    std::size_t index;
+    float u;
+};
+
+SegmentPlace PlaceOf(double param, std::size_t segmentCount) {
+    const double last = static_cast<double>(segmentCount - 1);
     const double index = std::clamp(std::floor(param), 0.0, last);
-    const Segment& s = m_segments[static_cast<std::size_t>(index)];
-    const float u = static_cast<float>(std::clamp(param - index, 0.0, 1.0));
+    return {static_cast<std::size_t>(index), static_cast<float>(std::clamp(param - index, 0.0, 1.0))};
+}
+
+}  // namespace
+
+glm::vec3 SplineCurve::Velocity(const Segment& s, float u) {
     const float v = 1.0f - u;
-    return {v * v * v * s.p0 + 3.0f * v * v * u * s.p1 + 3.0f * v * u * u * s.p2 + u * u * u * s.p3,
-            3.0f * v * v * (s.p1 - s.p0) + 6.0f * v * u * (s.p2 - s.p1) + 3.0f * u * u * (s.p3 - s.p2),
+    return 3.0f * v * v * (s.p1 - s.p0) + 6.0f * v * u * (s.p2 - s.p1) + 3.0f * u * u * (s.p3 - s.p2);
+}
+
+SplineCurve::Local SplineCurve::At(double param) const {
+    const SegmentPlace place = PlaceOf(param, m_segments.size());
+    const Segment& s = m_segments[place.index];
+    const float u = place.u;
+    const float v = 1.0f - u;
+    return {v * v * v * s.p0 + 3.0f * v * v * u * s.p1 + 3.0f * v * u * u * s.p2 + u * u * u * s.p3, Velocity(s, u),
             6.0f * v * (s.p2 - 2.0f * s.p1 + s.p0) + 6.0f * u * (s.p3 - 2.0f * s.p2 + s.p1)};
+}
+
+glm::vec3 SplineCurve::VelocityAt(double param) const {
+    const SegmentPlace place = PlaceOf(param, m_segments.size());
+    return Velocity(m_segments[place.index], place.u);
 }
 
 std::size_t SplineCurve::SampleBefore(double param) const {
@@ -150,7 +174,7 @@ double SplineCurve::ParamAt(float distance) const {
     double param = low + (high - low) * std::clamp((distance - m_samples[j].distance) / span, 0.0f, 1.0f);
     for (int i = 0; i < 3; ++i) {
         const double error = m_samples[j].distance + ArcLength(low, param) - distance;
-        const double speed = glm::length(At(param).velocity);
+        const double speed = glm::length(VelocityAt(param));
         if (speed < kTiny || std::abs(error) < 1e-7) break;
         param = std::clamp(param - error / speed, low, high);
     }

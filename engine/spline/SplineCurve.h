@@ -60,6 +60,9 @@ private:
 
     // The curve parameter runs from 0 to SegmentCount(); its integer part picks the segment.
     Local At(double param) const;
+    // At(param).velocity alone: arc lengths need only the speed, many times a query.
+    glm::vec3 VelocityAt(double param) const;
+    static glm::vec3 Velocity(const Segment& segment, float u);
     double ArcLength(double from, double to) const;
     std::size_t SampleBefore(double param) const;
     float DistanceAt(double param) const;
