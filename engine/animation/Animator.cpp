@@ -32,19 +32,11 @@ AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType t
     return const_cast<AnimatorParameter*>(std::as_const(*this).Find(name, type));
 }
 
-const AnimatorParameter* Animator::Lookup(std::string_view name, AnimatorParameterType type,
-                                         std::size_t& place) const {
-    if (place < m_Parameters.size()) {
-        const AnimatorParameter& kept = m_Parameters[place];
-        if (kept.m_Type == type && kept.m_Name == name) return &kept;
-    }
+const AnimatorParameter* Animator::Relocate(std::string_view name, AnimatorParameterType type,
+                                           std::size_t& place) const {
     const AnimatorParameter* found = Find(name, type);
     if (found) place = static_cast<std::size_t>(found - m_Parameters.data());
     return found;
-}
-
-AnimatorParameter* Animator::Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place) {
-    return const_cast<AnimatorParameter*>(std::as_const(*this).Lookup(name, type, place));
 }
 
 bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {

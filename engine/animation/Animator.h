@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -57,12 +58,21 @@ public:
     // for a reader that asks every frame: `place` keeps where it was found, and a parameter still
     // there under that name is taken without a search. m_Parameters stays open to edits, so the
     // kept place is checked at every use; a place that no longer fits is searched for again.
-    AnimatorParameter* Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place);
-    const AnimatorParameter* Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place) const;
+    AnimatorParameter* Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place) {
+        return const_cast<AnimatorParameter*>(std::as_const(*this).Lookup(name, type, place));
+    }
+    const AnimatorParameter* Lookup(std::string_view name, AnimatorParameterType type, std::size_t& place) const {
+        if (place < m_Parameters.size()) {
+            const AnimatorParameter& kept = m_Parameters[place];
+            if (kept.m_Type == type && kept.m_Name == name) return &kept;
+        }
+        return Relocate(name, type, place);
+    }
 
     BOOST_DESCRIBE_CLASS(Animator, (), (m_Parameters, m_Speed), (), ())
 
 private:
+    const AnimatorParameter* Relocate(std::string_view name, AnimatorParameterType type, std::size_t& place) const;
     AnimatorParameter* Find(std::string_view name, AnimatorParameterType type);
     const AnimatorParameter* Find(std::string_view name, AnimatorParameterType type) const;
 };

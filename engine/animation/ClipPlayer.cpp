@@ -162,6 +162,41 @@ void ClipPlayer::Play(const Handle<AnimationClip>& clip, bool triggered, bool fi
         m_trackBones.push_back(BoneFor(track.m_Path));
         m_trackTurns.push_back(AnimationClip::Turns(track.m_Rotation));
     }
+    FindStillBones();
+}
+
+namespace {
+bool ClipTrackMoves(const ClipTrack& track) {
+    return track.m_Position.size() > 1 || track.m_Rotation.size() > 1 || track.m_Scale.size() > 1;
+}
+}  // namespace
+
+// A bone whose tracks hold one key a channel stands the same all clip long: its pose is worked
+// out here once, by the same steps a frame takes. A bone with any moving channel is worked out
+// whole every frame, so its steps keep their order.
+void ClipPlayer::FindStillBones() {
+    std::vector<bool> moving(m_bones.size(), false);
+    for (std::size_t i = 0; i < m_trackBones.size(); ++i)
+        if (m_trackBones[i] >= 0 && ClipTrackMoves(m_clip->m_Tracks[i])) moving[static_cast<std::size_t>(m_trackBones[i])] = true;
+    m_still.clear();
+    for (const Bone& bone : m_bones) m_still.push_back(bone.rest);
+    m_movingTracks.clear();
+    for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
+        if (m_trackBones[i] < 0) continue;
+        const auto bone = static_cast<std::size_t>(m_trackBones[i]);
+        if (moving[bone])
+            m_movingTracks.push_back(i);
+        else
+            AddTrack(i, m_still[bone]);
+    }
+}
+
+void ClipPlayer::AddTrack(std::size_t index, Pose& target) const {
+    const ClipTrack& track = m_clip->m_Tracks[index];
+    if (!track.m_Position.empty()) target.position += AnimationClip::SampleVector(track.m_Position, m_time);
+    if (!track.m_Rotation.empty())
+        target.rotation *= AnimationClip::SampleRotation(track.m_Rotation, m_trackTurns[index], m_time);
+    if (!track.m_Scale.empty()) target.scale *= AnimationClip::SampleVector(track.m_Scale, m_time);
 }
 
 int ClipPlayer::BoneFor(const std::string& path) {
@@ -184,17 +219,8 @@ void ClipPlayer::ApplyPose() {
     const float weight = m_BlendTime > 0.0f ? std::min(m_blendElapsed / m_BlendTime, 1.0f) : 1.0f;
     if (!m_appliedValid || m_appliedTime != m_time || m_appliedWeight != weight) {
         std::vector<Pose>& targets = m_targets;
-        targets.clear();
-        for (const Bone& bone : m_bones) targets.push_back(bone.rest);
-        for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
-            if (m_trackBones[i] < 0) continue;
-            const ClipTrack& track = m_clip->m_Tracks[i];
-            Pose& target = targets[static_cast<std::size_t>(m_trackBones[i])];
-            if (!track.m_Position.empty()) target.position += AnimationClip::SampleVector(track.m_Position, m_time);
-            if (!track.m_Rotation.empty())
-                target.rotation *= AnimationClip::SampleRotation(track.m_Rotation, m_trackTurns[i], m_time);
-            if (!track.m_Scale.empty()) target.scale *= AnimationClip::SampleVector(track.m_Scale, m_time);
-        }
+        targets = m_still;
+        for (std::size_t i : m_movingTracks) AddTrack(i, targets[static_cast<std::size_t>(m_trackBones[i])]);
         m_applied.resize(m_bones.size());
         for (std::size_t i = 0; i < m_bones.size(); ++i) {
             const Pose& from = m_bones[i].from;

@@ -71,6 +71,9 @@ private:
     const Handle<AnimationClip>& StateClip(int rule) const;
     void Play(const Handle<AnimationClip>& clip, bool triggered, bool final);
     int BoneFor(const std::string& path);
+    void FindStillBones();
+    // Adds a track of the current clip, sampled at the clip's time, to a bone's pose.
+    void AddTrack(std::size_t track, Pose& target) const;
     void ApplyPose();
     float PlaybackSpeed() const;
 
@@ -87,6 +90,8 @@ private:
     std::vector<Bone> m_bones;
     std::vector<int> m_trackBones;   // per track of the current clip: its bone, or -1
     std::vector<std::vector<AnimationClip::Turn>> m_trackTurns;  // per track of the current clip: its rotation keys turned
+    std::vector<Pose> m_still;       // per bone: its pose before blending where the clip holds it still, else its rest
+    std::vector<std::size_t> m_movingTracks;  // the current clip's tracks on bones that move, in order
     std::vector<Pose> m_targets;     // per bone, this frame's pose before blending; kept to spare allocations
     // What the last ApplyPose wrote, and at which clip time and blend weight: a clip that stands
     // still (ended, or played at speed 0) writes the same pose again without sampling.
