@@ -17,10 +17,21 @@ bool Meets(const btVector3& low, const btVector3& high, const btBroadphaseProxy&
 
 }  // namespace
 
+CastPath::CastPath() = default;
+
+CastPath::~CastPath() = default;
+
+CastPath::CastPath(const CastPath&) {}
+
 CastPath& CastPath::operator=(const CastPath&) {
     m_stamp = 0;
     m_still.clear();
     return *this;
+}
+
+const btSphereShape& CastPath::Sphere(float radius) {
+    if (!m_sphere || m_sphere->getRadius() != radius) m_sphere = std::make_unique<btSphereShape>(radius);
+    return *m_sphere;
 }
 
 void CastPath::Visit(QueryBroadphase& broadphase, const btVector3& low, const btVector3& high, const btVector3& way,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class btSphereShape;
 class btVector3;
 struct btBroadphaseAabbCallback;
 struct btBroadphaseProxy;
@@ -18,10 +20,14 @@ class QueryBroadphase;
 // the first cast fills it.
 class CastPath {
 public:
-    CastPath() = default;
+    CastPath();
+    ~CastPath();
     // A copy finds its own: what this one holds belongs to one world at one time.
-    CastPath(const CastPath&) {}
+    CastPath(const CastPath&);
     CastPath& operator=(const CastPath&);
+
+    // The sphere its casts sweep, made once rather than for every cast.
+    const btSphereShape& Sphere(float radius);
 
     // Hands `callback` every entry of the broadphase whose box meets [low, high], the box of a
     // sweep that travels `way`: the moving entries, then the still ones in their tree's order,
@@ -36,6 +42,7 @@ private:
     float m_low[3] = {0, 0, 0};
     float m_high[3] = {0, 0, 0};  // the stretch it covers
     std::vector<btBroadphaseProxy*> m_still;
+    std::unique_ptr<btSphereShape> m_sphere;
 };
 
 }  // namespace Engine

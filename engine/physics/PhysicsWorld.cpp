@@ -207,6 +207,13 @@ public:
 private:
     // The shape's box about its centre, as it is turned.
     void ShapeBox(btVector3& min, btVector3& max) const {
+        if (m_shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            // A sphere's box, as Bullet's getAabb gives it about the origin whatever the turn.
+            const btScalar radius = static_cast<const btSphereShape&>(m_shape).getRadius();
+            max = btVector3(radius, radius, radius);
+            min = -max;
+            return;
+        }
         btTransform turn = btTransform::getIdentity();
         turn.setBasis(m_from.getBasis());
         m_shape.getAabb(turn, min, max);
@@ -345,9 +352,9 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
 std::optional<RaycastHit> PhysicsWorld::SphereCast(CastPath& path, const glm::vec3& origin, float radius,
                                                    const glm::vec3& direction, float maxDistance, LayerMask layers,
                                                    QueryTriggers triggers) {
-    const btSphereShape sphere(radius);
-    return CastShape(*m_scene, sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers, triggers,
-                           false, nullptr, &path).Nearest();
+    return CastShape(*m_scene, path.Sphere(radius), origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers,
+                     triggers, false, nullptr, &path)
+        .Nearest();
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
