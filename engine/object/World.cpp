@@ -379,13 +379,14 @@ void World::DestroyNow(SceneObject& root) {
         doomed[i]->m_dead = true;
         for (Transform* child : doomed[i]->m_transform.Children()) doomed.push_back(&child->Owner());
     }
-    // The doomed are mostly among the newest objects (a spent bullet, a finished effect): find
-    // the first of them from the back, so that only what comes after it is looked at and moved.
-    std::size_t first = m_objects.size();
-    for (std::size_t left = doomed.size(); left > 0 && first > 0;)
-        if (m_objects[--first]->m_dead) --left;
-    m_objects.erase(std::remove_if(m_objects.begin() + static_cast<std::ptrdiff_t>(first), m_objects.end(),
-                                   [](const auto& object) { return object->m_dead; }),
+    // The world's list stays in creation order, so the oldest of the doomed is found by its
+    // sequence number, and only what comes after it is looked at and moved (the doomed are
+    // mostly among the newest objects: a spent bullet, a finished effect).
+    std::uint64_t oldest = root.m_sequence;
+    for (const SceneObject* object : doomed) oldest = std::min(oldest, object->m_sequence);
+    const auto first = std::lower_bound(m_objects.begin(), m_objects.end(), oldest,
+                                        [](const auto& object, std::uint64_t sequence) { return object->m_sequence < sequence; });
+    m_objects.erase(std::remove_if(first, m_objects.end(), [](const auto& object) { return object->m_dead; }),
                     m_objects.end());
     m_doomed = std::move(doomed);
 }

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine::JsonText {
 
@@ -94,16 +97,27 @@ public:
     }
 
 private:
+    static bool Space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
     void SkipSpace() {
-        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t')) {
-            ++m_at;
-            // Indentation of written files comes in long runs of spaces: eight at a time.
-            constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
-            for (std::uint64_t word = 0; m_end - m_at >= 8; m_at += 8) {
-                std::memcpy(&word, m_at, sizeof word);
-                if (word != kEightSpaces) break;
+        if (m_at == m_end || !Space(*m_at)) return;  // most tokens follow each other directly
+#if defined(__SSE2__)
+        // Indentation of written files comes in long runs (the deepest content is indented a
+        // hundred spaces): sixteen bytes at a time, stopping at the first that is not space.
+        while (m_end - m_at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_at));
+            const __m128i space = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+            const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(space)) & 0xFFFFu;
+            if (other != 0) {
+                m_at += __builtin_ctz(other);
+                return;
             }
+            m_at += 16;
         }
+#endif
+        while (m_at != m_end && Space(*m_at)) ++m_at;
     }
 
     bool Literal(std::string_view word) {

@@ -75,6 +75,16 @@ TEST(JsonText, ReadsEveryTextAsTheLibrarysParserDoes) {
         // containers, spacing, duplicate keys (the later one wins)
         R"({"objects":[{"id":"o1","n":[1,-2,3.25,{"deep":[[],{}]}]}]})", " \t\r\n[ 1 , 2 ]\n ", "[]", "{}",
         R"({"a":1,"a":{"b":2}})", R"({"b":1,"a":2,"c":3})",
+        // runs of indentation shorter than, as long as and longer than sixteen bytes, mixed, at
+        // the end of the text, and broken by a byte that is not space (a form feed, a vertical tab)
+        "{\n" + std::string(15, ' ') + "\"a\":" + std::string(16, ' ') + "[1,\r\n\t" + std::string(17, ' ') + "2]}",
+        "[" + std::string(40, ' ') + "\t\t\r\n" + std::string(33, ' ') + "true]" + std::string(31, ' '),
+        "[1," + std::string(20, ' ') + "\f2]", "[1," + std::string(16, ' ') + "\v" + std::string(16, ' ') + "2]",
+        // a number right after a run, at each place in a sixteen-byte window (a lost sign or digit
+        // would still read as a number)
+        "[" + std::string(1, ' ') + "-12]", "[" + std::string(7, ' ') + "-12]", "[" + std::string(9, ' ') + "-12]",
+        "[" + std::string(14, ' ') + "-12]", "[" + std::string(15, ' ') + "-12]", "[" + std::string(16, ' ') + "-12]",
+        "[" + std::string(30, ' ') + "-12]",
         // strings: escapes, text beyond ASCII, broken or forbidden bytes
         R"(["a\"b\\c\/d\b\f\n\r\t"])", R"("\u00e9\ud83d\ude00")", R"("\ud800")", "\"关卡 3 – ok\"", "\"\xF0\x9F\x98\x80\"",
         "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE2\x82\"", "\"\x80\"", "\"a\tb\"", "\"\x7F\"",
