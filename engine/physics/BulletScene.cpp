@@ -439,8 +439,9 @@ void BulletScene::RefreshOwnObject(ColliderRecord& record, bool beforeStep) {
     record.position = position;
     record.rotation = rotation;
     object.setWorldTransform(ToBullet(position, rotation));
-    // A sleeping one has its box refreshed here and only here; queries between steps need it now.
-    if (!beforeStep || !object.isActive()) m_world->updateSingleAabb(&object);
+    // A step boxes only what is awake and in Bullet's list of objects; the others are boxed here
+    // and only here, and queries between steps need their boxes now.
+    if (!beforeStep || !object.isActive() || object.getWorldArrayIndex() < 0) m_world->updateSingleAabb(&object);
 }
 
 bool BulletScene::RefreshPartPoses(RigidBodyRecord& body) {
@@ -604,9 +605,32 @@ void BulletScene::Simulate(float seconds) {
         if (IsTrigger(*manifold.getBody0()) || IsTrigger(*manifold.getBody1())) manifold.clearManifold();
     }
     // One step of exactly `seconds`: the frame loop already cut time into fixed steps.
-    m_world->stepSimulation(seconds, 0, seconds);
+    if (HasDynamicBodyInWorld())
+        m_world->stepSimulation(seconds, 0, seconds);
+    else
+        DetectCollisions(seconds);
     MoveFreeBodies(seconds);
     RebalanceStaticTree();
+}
+
+bool BulletScene::HasDynamicBodyInWorld() const {
+    const auto& bodies = m_world->getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i)
+        if (!bodies[i]->isKinematicObject()) return true;
+    return false;
+}
+
+void BulletScene::DetectCollisions(float seconds) {
+    // With nothing in the Bullet world for the solver to move (a level runs mostly on triggers
+    // and kinematic bodies), a step is the part of Bullet's that finds the touching pairs, and
+    // the kinematic bodies' velocities taken from their moves, without its islands and solver.
+    const auto& bodies = m_world->getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i)
+        if (bodies[i]->getActivationState() != ISLAND_SLEEPING) bodies[i]->saveKinematicState(seconds);
+    btDispatcherInfo& info = m_world->getDispatchInfo();
+    info.m_timeStep = seconds;
+    info.m_stepCount = 0;
+    m_world->performDiscreteCollisionDetection();
 }
 
 void BulletScene::RebalanceStaticTree() {

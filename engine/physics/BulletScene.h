@@ -142,6 +142,8 @@ private:
     bool RefreshPartPoses(RigidBodyRecord& body);
     void Rebuild(RigidBodyRecord& body);
     void Readd(btCollisionObject& object, int group);
+    bool HasDynamicBodyInWorld() const;
+    void DetectCollisions(float seconds);
     void MoveFreeBodies(float seconds);
     bool MoveStraight(RigidBodyRecord& body, float seconds);
     void RebalanceStaticTree();

@@ -109,3 +109,54 @@ TEST(PhysicsTriggers, ComponentsTurnedOffMidDispatchAreNotCalled) {
 }
 
 }  // namespace
+
+// A kinematic body swept through a trigger gate hears the same callbacks and reports the same
+// velocities whether or not a dynamic body elsewhere makes the simulation run its solver.
+TEST(PhysicsSteps, AKinematicBodyMeetsTheSameWithOrWithoutADynamicBodyAround) {
+    struct Run {
+        std::vector<std::string> events;
+        std::vector<glm::vec3> velocities;
+    };
+    const auto run = [](bool dynamicAround) {
+        Testing::TestWorld world;
+        SceneObject& gate = world.Create("Gate");
+        gate.GetTransform().SetPosition({0, 0, 5});
+        auto& box = gate.AddComponent<BoxCollider>();
+        box.m_Size = {4, 4, 1};
+        box.m_IsTrigger = true;
+        SceneObject& runner = world.Create("Runner");
+        auto& body = runner.AddComponent<RigidBody>();
+        body.m_IsKinematic = true;
+        runner.AddComponent<SphereCollider>();
+        auto& log = runner.AddComponent<ContactRecorder>();
+        if (dynamicAround) {
+            SceneObject& ground = world.Create("Ground");
+            ground.GetTransform().SetPosition({100, -0.5f, 0});
+            ground.AddComponent<BoxCollider>().m_Size = {10, 1, 10};
+            SceneObject& ball = world.Create("Ball");
+            ball.GetTransform().SetPosition({100, 2, 0});
+            ball.AddComponent<RigidBody>();
+            ball.AddComponent<SphereCollider>();
+        }
+        Run out;
+        for (int step = 0; step <= 60; ++step) {
+            body.MovePosition({0, 0, 0.2f * static_cast<float>(step)});
+            world.Frames(1);
+            out.velocities.push_back(body.Velocity());
+        }
+        out.events = log.events;
+        return out;
+    };
+    const Run alone = run(false);
+    const Run beside = run(true);
+    ASSERT_FALSE(alone.events.empty());
+    EXPECT_EQ(alone.events.front(), "TriggerEnter Gate");
+    EXPECT_EQ(alone.events.back(), "TriggerExit Gate");
+    EXPECT_EQ(alone.events, beside.events);
+    ASSERT_EQ(alone.velocities.size(), beside.velocities.size());
+    for (std::size_t i = 0; i < alone.velocities.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(alone.velocities[i], beside.velocities[i]);
+    }
+    EXPECT_NEAR(alone.velocities[30].z, 0.2f / 0.02f, 1e-3f) << "its move over the step";
+}
