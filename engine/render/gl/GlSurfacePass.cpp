@@ -21,6 +21,8 @@ const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aColor2;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -28,11 +30,19 @@ uniform vec4 uTextureST;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+#if KIND == 2 || KIND == 3
+flat out vec4 vColor2;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTextureST.xy + uTextureST.zw;
+    vColor = aColor;
+#if KIND == 2 || KIND == 3
+    vColor2 = aColor2;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -44,9 +54,10 @@ const char* kSurfaceFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec4 uColor2;
-uniform float uDensity;
+flat in vec4 vColor;
+#if KIND == 2 || KIND == 3
+flat in vec4 vColor2;  // the second ground colour; for fog, its density in x
+#endif
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -70,16 +81,16 @@ float FogVisibility(float distance) {
 }
 
 void main() {
-    vec4 base = uColor;
+    vec4 base = vColor;
 #if KIND == 2
-    base = mod(floor(vUv.x) + floor(vUv.y), 2.0) < 0.5 ? uColor : uColor2;
+    base = mod(floor(vUv.x) + floor(vUv.y), 2.0) < 0.5 ? vColor : vColor2;
 #endif
 #if TEXTURED
     base *= texture(uTexture, vUv);
 #endif
     float distance = length(vWorldPosition - uCameraPosition);
 #if KIND == 3
-    fragColor = vec4(base.rgb, base.a * (1.0 - exp(-uDensity * distance)));
+    fragColor = vec4(base.rgb, base.a * (1.0 - exp(-vColor2.x * distance)));
 #else
     vec3 color = base.rgb;
 #if KIND != 1
@@ -101,6 +112,10 @@ std::string SurfaceSource(const char* body, GlShaderKind kind, int fogMode, bool
 }
 
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// Attribute slots of the object's colours (the mesh's own arrays take 0 to 2).
+constexpr GLuint kColorSlot = 3;
+constexpr GLuint kColor2Slot = 4;
 
 constexpr int kCoarseSegments = 12;
 // Below this radius on screen a 12-sided outline is within half a pixel of a circle.
@@ -341,19 +356,27 @@ void GlSurfacePass::DrawItem(const Item& item, const MaterialProperties& shown, 
     const glm::vec2 tiling = shown.GetTextureTiling(Material::kMainTexture);
     const glm::vec2 offset = shown.GetTextureOffset(Material::kMainTexture);
     program.Set("uTextureST", glm::vec4(tiling, offset));
+    // Each object's colours go in as vertex attributes without arrays (one value for the whole
+    // draw) rather than as fragment uniforms: the software renderer keeps a copy of the whole
+    // fragment state, some 64 kB, for every draw whose fragment uniforms differ from the last
+    // one's, until the frame is drawn; a level's couple of hundred objects in their own colours
+    // held over 10 MB that way.
+    glm::vec4 color(1.0f), color2(0.0f);
     switch (item.kind) {
     case GlShaderKind::Ground:
-        program.Set("uColor", ToVec(ColorOr(shown, "_Ground_Color", Color::White())));
-        program.Set("uColor2", ToVec(ColorOr(shown, "_Ground_Color_2", Color::White())));
+        color = ToVec(ColorOr(shown, "_Ground_Color", Color::White()));
+        color2 = ToVec(ColorOr(shown, "_Ground_Color_2", Color::White()));
         break;
     case GlShaderKind::VerticalFog:
-        program.Set("uColor", ToVec(ColorOr(shown, "Color_58E0201D", Color::White())));
-        program.Set("uDensity", shown.HasFloat("Vector1_BF525535") ? shown.GetFloat("Vector1_BF525535") : 0.05f);
+        color = ToVec(ColorOr(shown, "Color_58E0201D", Color::White()));
+        color2.x = shown.HasFloat("Vector1_BF525535") ? shown.GetFloat("Vector1_BF525535") : 0.05f;
         break;
     default:
-        program.Set("uColor", ToVec(ColorOr(shown, Material::kMainColor, ColorOr(shown, "_Color", Color::White()))));
+        color = ToVec(ColorOr(shown, Material::kMainColor, ColorOr(shown, "_Color", Color::White())));
         break;
     }
+    glVertexAttrib4fv(kColorSlot, &color[0]);
+    glVertexAttrib4fv(kColor2Slot, &color2[0]);
     texture.Bind(0);
     // A mirrored object (negative scale) turns its triangles around.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
