@@ -318,8 +318,25 @@ void GlSurfacePass::Use(GlProgram& program, const GlView& view) {
     program.Set("uTexture", 0);
 }
 
+// Programs are built and textures read while the frame holds nothing yet: the driver's compiler
+// needs several megabytes while it works, and in the middle of a frame that would come on top of
+// what the driver keeps of the frame's draws until it is drawn (a level's first frame builds
+// most of its programs).
+void GlSurfacePass::Prepare(const GlView& view) {
+    m_blockProperties.clear();
+    m_blockProperties.reserve(m_items.size());  // no reallocation: items point into it
+    for (Item& item : m_items) {
+        item.shown = item.material;
+        if (item.renderer->HasPropertyBlock())
+            item.shown = &m_blockProperties.emplace_back(item.renderer->ShownProperties(item.slot));
+        item.texture = &m_textures.Get(item.shown->GetTexture(Material::kMainTexture));
+        item.program = &ProgramFor(item.kind, view.fogMode, item.texture != &m_textures.White());
+    }
+}
+
 void GlSurfacePass::Draw(World& world, const GlView& view, const std::function<void()>& afterOpaque) {
     Collect(world, view);
+    Prepare(view);
     ++m_viewRevision;
     UseSurfaceState();
     bool blending = false;
@@ -337,19 +354,16 @@ void GlSurfacePass::Draw(World& world, const GlView& view, const std::function<v
                 glDepthMask(GL_FALSE);
             }
         }
-        if (item.renderer->HasPropertyBlock())
-            DrawItem(item, item.renderer->ShownProperties(item.slot), view);
-        else
-            DrawItem(item, *item.material, view);
+        DrawItem(item, view);
     }
     if (!blending && afterOpaque) afterOpaque();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void GlSurfacePass::DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view) {
-    const GlTexture& texture = m_textures.Get(shown.GetTexture(Material::kMainTexture));
-    GlProgram& program = ProgramFor(item.kind, view.fogMode, &texture != &m_textures.White());
+void GlSurfacePass::DrawItem(const Item& item, const GlView& view) {
+    const MaterialProperties& shown = *item.shown;
+    GlProgram& program = *item.program;
     Use(program, view);
     program.Set("uModel", item.model);
     program.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
@@ -377,7 +391,7 @@ void GlSurfacePass::DrawItem(const Item& item, const MaterialProperties& shown, 
     }
     glVertexAttrib4fv(kColorSlot, &color[0]);
     glVertexAttrib4fv(kColor2Slot, &color2[0]);
-    texture.Bind(0);
+    item.texture->Bind(0);
     // A mirrored object (negative scale) turns its triangles around.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
     item.mesh->Draw();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/handle/Handle.h"
+#include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshKind.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
@@ -22,7 +23,6 @@ class World;
 class Renderer;
 class SplineExtrusion;
 class Material;
-class MaterialProperties;
 
 // Draws the renderers of the world for one camera, each with its built-in primitive or, on an
 // object with a spline extrusion, the extruded mesh (uploaded again when it changes); what lies
@@ -49,13 +49,18 @@ private:
         int queue;
         float distance;  // from the camera, for sorting see-through items
         float farSide;   // from the camera to the far side of its bounds, for sorting opaque items
+        // What it is drawn with, found before anything of the frame is drawn.
+        const MaterialProperties* shown = nullptr;
+        const GlTexture* texture = nullptr;
+        GlProgram* program = nullptr;
     };
 
     // The primitive's mesh with as few sides as look round at this radius on screen.
     const GlMesh* PrimitiveFor(Renderer& renderer, float pixelRadius);
     GlShaderKind KindOf(const Material& material);
     void Collect(World& world, const GlView& view);
-    void DrawItem(const Item& item, const MaterialProperties& shown, const GlView& view);
+    void Prepare(const GlView& view);
+    void DrawItem(const Item& item, const GlView& view);
     void UseSurfaceState();
     GlProgram& ProgramFor(GlShaderKind kind, int fogMode, bool textured);
     void Use(GlProgram& program, const GlView& view);
@@ -80,6 +85,7 @@ private:
     std::map<MeshKind, std::unique_ptr<GlMesh>> m_few;     // a sphere with fewer still
     std::map<const SplineExtrusion*, Extruded> m_extruded;
     std::vector<Item> m_items;  // reused every frame
+    std::vector<MaterialProperties> m_blockProperties;  // this frame's, of renderers with a property block
     std::set<std::string> m_reported;  // problems already logged once
 };
 
