@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
@@ -223,6 +224,39 @@ TEST_F(ClipPlayerTest, ParametersStillFollowedByNameAfterTheAnimatorsListChanges
         EXPECT_EQ(player.CurrentClip(), &idle);
     }
     EXPECT_FALSE(world.Logged("warning: "));
+}
+
+TEST(ClipPlayerTracks, TracksOnOneBoneTurnItInTheirOrderWhetherTheyMoveOrHoldStill) {
+    struct Row {
+        const char* name;
+        std::vector<ClipKey> first, second;  // rotation keys of two tracks on the leg, in order
+    };
+    const std::vector<ClipKey> swing = {ClipKey{0.0f, {0, 0, 0}}, ClipKey{1.0f, {80, 0, 0}}};
+    const std::vector<ClipKey> held = {ClipKey{0.0f, {0, 70, 0}}};
+    const Row rows[] = {
+        {"a held turn after a moving one", swing, held},
+        {"a held turn before a moving one", held, swing},
+        {"two held turns", held, {ClipKey{0.0f, {30, 0, 0}}}},
+    };
+    const glm::quat rest = Engine::Transform::FromEuler({0, 0, 20});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Testing::TestWorld local;
+        Engine::SceneObject& figure = local.Create("Figure");
+        Engine::SceneObject& leg = local.Create("Leg", &figure.GetTransform());
+        leg.GetTransform().SetLocalRotation(rest);
+        AnimationClip clip{"Turns"};
+        clip.m_Tracks = {{"Leg", {}, row.first, {}}, {"Leg", {}, row.second, {}}};
+        ClipPlayer& player = figure.AddComponent<ClipPlayer>();  // no animator: the default clip plays
+        player.m_DefaultClip = &clip;
+        player.m_BlendTime = 0.0f;
+        local.Frames(20);
+        const float time = player.ClipTime();
+        const glm::quat expected = rest * AnimationClip::SampleRotation(row.first, AnimationClip::Turns(row.first), time) *
+                                   AnimationClip::SampleRotation(row.second, AnimationClip::Turns(row.second), time);
+        EXPECT_NEAR(std::abs(glm::dot(leg.GetTransform().LocalRotation(), expected)), 1.0f, 1e-6f);
+        EXPECT_GT(time, 0.3f);
+    }
 }
 
 TEST_F(ClipPlayerTest, ContentMistakesWarnOnceNamingTheObject) {
