@@ -510,8 +510,11 @@ void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
         object.setAngularVelocity(ToBullet(component.m_angularVelocity));
         component.m_velocityChanged = false;
     }
+    body.stepVelocity = ToGlm(object.getLinearVelocity());
     // Most bodies are pushed and turned by nothing most steps (bullets never): adding nothing is
     // left out.
+    if (!component.m_pushed) return;
+    component.m_pushed = false;
     const glm::vec3 none(0.0f);
     if (component.m_force != none) object.applyCentralForce(ToBullet(component.m_force));
     if (component.m_torque != none || component.m_angularAcceleration != none) {
@@ -524,7 +527,6 @@ void BulletScene::RefreshBody(RigidBodyRecord& body, bool beforeStep) {
     }
     if (component.m_angularImpulse != none) object.applyTorqueImpulse(ToBullet(component.m_angularImpulse));
     component.m_force = component.m_torque = component.m_angularAcceleration = component.m_angularImpulse = none;
-    body.stepVelocity = ToGlm(object.getLinearVelocity());
 }
 
 void BulletScene::Rebuild(RigidBodyRecord& body) {

@@ -39,8 +39,14 @@ void RigidBody::SetAngularVelocity(const glm::vec3& radiansPerSecond) {
 void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
     const float mass = m_Mass > 0.0f ? m_Mass : 1.0f;
     switch (mode) {
-        case ForceMode::Force: m_force += force; break;
-        case ForceMode::Acceleration: m_force += force * mass; break;
+        case ForceMode::Force:
+            m_force += force;
+            m_pushed = true;
+            break;
+        case ForceMode::Acceleration:
+            m_force += force * mass;
+            m_pushed = true;
+            break;
         case ForceMode::Impulse:
         case ForceMode::VelocityChange: {
             const glm::vec3 change = mode == ForceMode::Impulse ? force / mass : force;
@@ -54,6 +60,7 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+    if (mode != ForceMode::VelocityChange) m_pushed = true;
     switch (mode) {
         case ForceMode::Force: m_torque += torque; break;
         case ForceMode::Acceleration: m_angularAcceleration += torque; break;

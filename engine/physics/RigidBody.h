@@ -96,6 +96,7 @@ private:
     glm::vec3 m_torque{0.0f};
     glm::vec3 m_angularAcceleration{0.0f};
     glm::vec3 m_angularImpulse{0.0f};  // applied just before the next step, through the inertia
+    bool m_pushed = false;  // any of the four above is waiting for the next step
     std::optional<glm::vec3> m_movePosition;
     std::optional<glm::quat> m_moveRotation;
 };
