@@ -9,9 +9,9 @@ namespace {
 // A stretch covers this many steps of the way ahead: a bullet refills a few times in its life.
 constexpr float kStepsAhead = 32.0f;
 
-// Bullet's own overlap rule for boxes (touching counts).
-bool Meets(const btVector3& low, const btVector3& high, const btBroadphaseProxy& proxy) {
-    return low.x() <= proxy.m_aabbMax.x() && high.x() >= proxy.m_aabbMin.x() && low.y() <= proxy.m_aabbMax.y() &&
+// On one of the layers, and Bullet's own overlap rule for boxes (touching counts).
+bool Meets(std::uint32_t layers, const btVector3& low, const btVector3& high, const btBroadphaseProxy& proxy) {
+    return (static_cast<std::uint32_t>(proxy.m_collisionFilterGroup) & layers) != 0 && low.x() <= proxy.m_aabbMax.x() && high.x() >= proxy.m_aabbMin.x() && low.y() <= proxy.m_aabbMax.y() &&
            high.y() >= proxy.m_aabbMin.y() && low.z() <= proxy.m_aabbMax.z() && high.z() >= proxy.m_aabbMin.z();
 }
 
@@ -35,7 +35,7 @@ const btSphereShape& CastPath::Sphere(float radius) {
 }
 
 void CastPath::Visit(QueryBroadphase& broadphase, const btVector3& low, const btVector3& high, const btVector3& way,
-                     btBroadphaseAabbCallback& callback) {
+                     std::uint32_t layers, btBroadphaseAabbCallback& callback) {
     const bool covered = m_stamp == broadphase.StillStamp() && low.x() >= m_low[0] && low.y() >= m_low[1] &&
                          low.z() >= m_low[2] && high.x() <= m_high[0] && high.y() <= m_high[1] &&
                          high.z() <= m_high[2];
@@ -44,9 +44,9 @@ void CastPath::Visit(QueryBroadphase& broadphase, const btVector3& low, const bt
     // sweep cannot hit what its box does not meet.
     for (int stage = 0; stage < QueryBroadphase::STAGECOUNT; ++stage)
         for (btDbvtProxy* proxy = broadphase.m_stageRoots[stage]; proxy; proxy = proxy->links[1])
-            if (Meets(low, high, *proxy) && !callback.process(proxy)) return;
+            if (Meets(layers, low, high, *proxy) && !callback.process(proxy)) return;
     for (btBroadphaseProxy* proxy : m_still)
-        if (Meets(low, high, *proxy) && !callback.process(proxy)) return;
+        if (Meets(layers, low, high, *proxy) && !callback.process(proxy)) return;
 }
 
 void CastPath::Fill(QueryBroadphase& broadphase, const btVector3& low, const btVector3& high, const btVector3& way) {

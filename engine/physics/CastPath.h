@@ -29,11 +29,11 @@ public:
     // The sphere its casts sweep, made once rather than for every cast.
     const btSphereShape& Sphere(float radius);
 
-    // Hands `callback` every entry of the broadphase whose box meets [low, high], the box of a
-    // sweep that travels `way`: the moving entries, then the still ones in their tree's order,
-    // while it asks for more.
+    // Hands `callback` every entry of the broadphase on one of `layers` (bits of its filter group)
+    // whose box meets [low, high], the box of a sweep that travels `way`: the moving entries,
+    // then the still ones in their tree's order, while it asks for more.
     void Visit(QueryBroadphase& broadphase, const btVector3& low, const btVector3& high, const btVector3& way,
-               btBroadphaseAabbCallback& callback);
+               std::uint32_t layers, btBroadphaseAabbCallback& callback);
 
 private:
     void Fill(QueryBroadphase& broadphase, const btVector3& low, const btVector3& high, const btVector3& way);

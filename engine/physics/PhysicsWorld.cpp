@@ -197,11 +197,11 @@ public:
         broadphase.aabbTest(low, high, *this);
     }
     // The same candidates by the box of the sweep, the still ones as `path` keeps them.
-    void RunAlong(QueryBroadphase& broadphase, CastPath& path) {
+    void RunAlong(QueryBroadphase& broadphase, CastPath& path, LayerMask layers) {
         btVector3 min, max, low, high;
         ShapeBox(min, max);
         SweepBox(min, max, low, high);
-        path.Visit(broadphase, low, high, m_to.getOrigin() - m_from.getOrigin(), *this);
+        path.Visit(broadphase, low, high, m_to.getOrigin() - m_from.getOrigin(), layers.m_Value, *this);
     }
 
 private:
@@ -325,7 +325,7 @@ HitList CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec
     SweepCallback callback(filter, hits, sweep.length);
     SweepCandidates candidates(shape, from, to, callback);
     if (path)
-        candidates.RunAlong(scene.Broadphase(), *path);
+        candidates.RunAlong(scene.Broadphase(), *path, layers);
     else
         candidates.Run(scene.Broadphase());
     return hits;
