@@ -59,9 +59,9 @@ std::optional<ScreenButtons::Button> ScreenButtons::FirstMade(const std::vector<
 // In kNames order: an offer's decline button is drawn over the tap-to-play screen's play button.
 std::optional<ScreenButtons::Button> ScreenButtons::Showing() const {
     const auto found = AllShowing([](const std::string& candidate) {
-        return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* name) { return candidate == name; });
+        return std::any_of(std::begin(kNames), std::end(kNames), [&](std::string_view name) { return candidate == name; });
     });
-    for (const char* name : kNames)
+    for (const std::string_view name : kNames)
         if (auto button = FirstMade(found, name)) return button;
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ class ScreenButtons {
 public:
     // In the order the bot prefers them: "NoThanksButton" (declines an offer popup), "PlayButton" (tap to play, wait for the player), "NextButton" (level completed),
     // "RestartButton" (level failed).
-    static constexpr const char* kNames[] = {"NoThanksButton", "PlayButton", "NextButton", "RestartButton"};
+    static constexpr std::string_view kNames[] = {"NoThanksButton", "PlayButton", "NextButton", "RestartButton"};
     // The level-end panel's meter: claim the multiplied reward for an ad, or collect the plain one.
     static constexpr const char* kClaim = "ClaimButton";
     static constexpr const char* kCollect = "CollectButton";

@@ -37,6 +37,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return m_started; }
+    // Its place in its world's attach order, unique like its object's.
+    std::uint64_t Sequence() const { return m_sequence; }
 
     // Runs the routine until its first wait; it then resumes in the frame loop until it ends,
     // it is stopped, or this component's object is deactivated or destroyed.

@@ -37,6 +37,9 @@ public:
     bool ActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyPending() const { return m_destroyPending; }
+    // Its place in its world's creation order: no two objects of a world share it, so a pointer
+    // kept from an earlier frame can be told from a newer object made at the same address.
+    std::uint64_t Sequence() const { return m_sequence; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -73,8 +73,9 @@ void Canvas::PlaceOnScreen() {
     const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
     const Transform* above = transform.Parent();
     if (!above) {
-        transform.SetPosition(centre);
-        transform.SetRotation(upright);
+        // With no parent the local values are the world's: a canvas already there is left alone.
+        if (!SameBits(transform.LocalPosition(), centre)) transform.SetPosition(centre);
+        if (!SameBits(transform.LocalRotation(), upright)) transform.SetRotation(upright);
     } else {
         // Turning the screen's centre into the parent's space costs a matrix inverse; while the
         // parent and the screen stay put, the answer is the one worked out last time.
@@ -101,7 +102,63 @@ void Canvas::UpdateLayout() {
     const bool hiddenToo = m_laidOutMade != RectTransform::MadeCount() || !m_laidOutSize || *m_laidOutSize != size;
     m_laidOutMade = RectTransform::MadeCount();
     m_laidOutSize = size;
+    if (!hiddenToo && StillAsLaid()) {
+        LayOutListed(parent, parentSize);
+        return;
+    }
     LayOut(GetSceneObject(), parent, parentSize, hiddenToo);
+    m_laid.clear();
+    List(GetSceneObject(), kNoParent);
+}
+
+void Canvas::List(SceneObject& object, std::uint32_t parent) {
+    const auto index = static_cast<std::uint32_t>(m_laid.size());
+    const auto& components = object.Components();
+    const auto& children = object.GetTransform().Children();
+    const bool shown = object.ActiveInHierarchy();
+    const bool parentOfSome = shown && !children.empty();
+    m_laid.push_back({&object, object.Sequence(), object.GetComponent<RectTransform>(),
+                      parentOfSome ? object.GetComponent<GridLayout>() : nullptr, components.size(),
+                      components.empty() ? 0 : components.back()->Sequence(), parent, 0,
+                      shown ? static_cast<std::uint32_t>(children.size()) : 0, shown, glm::vec2(0.0f)});
+    if (shown)
+        for (Transform* child : children) List(child->Owner(), index);
+    m_laid[index].next = static_cast<std::uint32_t>(m_laid.size());
+}
+
+bool Canvas::StillAsLaid() const {
+    if (m_laid.empty() || m_laid.front().object != &GetSceneObject()) return false;
+    for (std::size_t i = 0; i < m_laid.size(); ++i) {
+        const Laid& entry = m_laid[i];
+        // The canvas's own object, or one its parent's entry found still among the children.
+        const SceneObject& object = *entry.object;
+        if (object.Sequence() != entry.sequence || object.ActiveInHierarchy() != entry.shown) return false;
+        if (!entry.shown) continue;
+        const auto& components = object.Components();
+        if (components.size() != entry.componentCount ||
+            (!components.empty() && components.back()->Sequence() != entry.lastComponent))
+            return false;
+        const auto& children = object.GetTransform().Children();
+        if (children.size() != entry.childCount) return false;
+        std::size_t at = i + 1;
+        for (const Transform* child : children) {
+            if (m_laid[at].object != &child->Owner()) return false;
+            at = m_laid[at].next;
+        }
+    }
+    return true;
+}
+
+// The same placing as LayOut's, in the same order: each rectangle, then its grid, then its children.
+void Canvas::LayOutListed(const RectTransform* parent, glm::vec2 parentSize) {
+    for (Laid& entry : m_laid) {
+        if (!entry.shown) continue;
+        const bool top = entry.parent == kNoParent;
+        const RectTransform* above = top ? parent : m_laid[entry.parent].rect;
+        const glm::vec2 aboveSize = top ? parentSize : m_laid[entry.parent].size;
+        entry.size = entry.rect ? entry.rect->LayOutIn(above, aboveSize) : glm::vec2(0.0f);
+        if (entry.rect && entry.grid && entry.grid->IsActiveAndEnabled()) entry.grid->Arrange(entry.size);
+    }
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
@@ -14,7 +15,9 @@
 namespace Engine {
 
 class CanvasScaler;
+class GridLayout;
 class RectTransform;
+class SceneObject;
 
 // The root of a user interface. A screen-space canvas covers the screen: it places its own
 // object at the screen's centre, scaled by its canvas scaler (on the same object), so that
@@ -71,6 +74,28 @@ private:
     // The rectangles made and the canvas's size at its last pass.
     std::uint64_t m_laidOutMade = 0;
     std::optional<glm::vec2> m_laidOutSize;
+    // The branch as the last pass found it, parents first: the shown objects with their
+    // rectangles, grids and children, and the hidden ones where the walk stopped. While every
+    // object is still where, who and as shown as it was, with the same components, a pass runs
+    // down this list instead of looking each object's components up again.
+    struct Laid {
+        SceneObject* object;
+        std::uint64_t sequence;  // the object's: another one made at the same address is not it
+        RectTransform* rect;
+        GridLayout* grid;
+        std::size_t componentCount;  // with the last one's sequence: its components as they were
+        std::uint64_t lastComponent;
+        std::uint32_t parent;      // the parent's entry; the canvas's own has none
+        std::uint32_t next;        // the entry after its branch
+        std::uint32_t childCount;  // children listed after it (none for a hidden one)
+        bool shown;
+        glm::vec2 size;  // laid out by the current pass
+    };
+    static constexpr std::uint32_t kNoParent = ~0u;
+    std::vector<Laid> m_laid;
+    bool StillAsLaid() const;
+    void List(SceneObject& object, std::uint32_t parent);
+    void LayOutListed(const RectTransform* parent, glm::vec2 parentSize);
 };
 
 }  // namespace Engine

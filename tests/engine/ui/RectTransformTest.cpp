@@ -150,6 +150,54 @@ TEST_F(RectTransformTest, ABranchChangedWhileHiddenIsInPlaceAsSoonAsItIsShown) {
     }
 }
 
+struct LayoutTestPlainPart : Component {};
+
+TEST_F(RectTransformTest, TheCanvasPassFollowsWhatChangesInItsBranchWithoutNewRectangles) {
+    // A canvas runs down the branch it found last time while nothing in it has changed: moving a
+    // rectangle to another parent, taking a rectangle or adding a grid must each be laid out as a
+    // fresh walk would (and nothing taken may be touched again).
+    struct BranchChange {
+        const char* what;
+        std::function<void(SceneObject& left, SceneObject& right, RectTransform& item)> change;
+        Rect expected;  // the item, a 20 x 20 square in its parent's bottom-left corner
+    };
+    const std::vector<BranchChange> rows{
+        {"nothing", [](SceneObject&, SceneObject&, RectTransform&) {}, {{240, 860}, {260, 880}}},
+        {"moved to the other panel",
+         [](SceneObject&, SceneObject& right, RectTransform& item) { item.GetTransform().SetParent(&right.GetTransform(), false); },
+         {{690, 910}, {710, 930}}},
+        {"its panel's rectangle taken away (it stays put)",
+         [this](SceneObject& left, SceneObject&, RectTransform&) { m_world.World().Destroy(*left.GetComponent<RectTransform>()); },
+         {{240, 860}, {260, 880}}},
+        {"its own rectangle swapped for another component (it stays put)",
+         [this](SceneObject&, SceneObject&, RectTransform& item) {
+             item.GetSceneObject().AddComponent<LayoutTestPlainPart>();
+             m_world.World().Destroy(item);
+         },
+         {{240, 860}, {260, 880}}},
+        {"a grid of 50 x 50 cells added to its panel",
+         [](SceneObject& left, SceneObject&, RectTransform&) { left.AddComponent<GridLayout>().m_CellSize = {50, 50}; },
+         {{240, 1010}, {290, 1060}}},
+    };
+    for (const BranchChange& row : rows) {
+        SCOPED_TRACE(row.what);
+        SceneObject& left = AddRect("Left", m_canvasObject, {.position = {-200, 0}, .size = {200, 200}}).GetSceneObject();
+        SceneObject& right = AddRect("Right", m_canvasObject, {.position = {200, 0}, .size = {100, 100}}).GetSceneObject();
+        RectTransform& item = AddRect("Item", left, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .size = {20, 20}});
+        SceneObject& itemObject = item.GetSceneObject();
+        m_world.Frames(2);
+        row.change(left, right, item);
+        m_world.Frames(2);
+        const auto* rect = itemObject.GetComponent<RectTransform>();
+        const glm::vec3 corner = itemObject.GetTransform().Position();
+        const Rect placed = rect ? rect->LaidOutScreenRect() : Rect{glm::vec2(corner), glm::vec2(corner) + glm::vec2(20.0f)};
+        EXPECT_EQ(placed, row.expected);
+        m_world.World().Destroy(left);
+        m_world.World().Destroy(right);
+        m_world.Frames(1);
+    }
+}
+
 TEST_F(RectTransformTest, ARectangleMadeHiddenKeepsWhereItWasPutBeforeItIsShown) {
     // A pooled coin: made hidden, put on its spawn point by its Transform, then shown.
     SceneObject& pool = AddRect("Pool", m_canvasObject, {.size = {400, 300}}).GetSceneObject();
