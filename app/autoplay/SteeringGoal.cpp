@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "game/finish/FinishControllerV2.h"
@@ -46,6 +47,13 @@ std::vector<Engine::Handle<T>> HandlesOf(const Engine::World& world) {
 
 bool Visible(const Engine::Component& component) { return component.GetSceneObject().ActiveInHierarchy(); }
 
+// The gate as one of its kinds, by the components' own type check: the bot weighs every gate ahead
+// each frame.
+template <class Kind>
+const Kind* KindOf(const Gate& gate) {
+    return Engine::ComponentCast<Kind>(const_cast<Gate*>(&gate));
+}
+
 }  // namespace
 
 float SteeringGoal::TrackFrame::Offset(const glm::vec3& point) const { return glm::dot(point - origin, right); }
@@ -81,7 +89,7 @@ float SteeringGoal::RecordWorth(const BaseSlotData& record) const {
 }
 
 float SteeringGoal::Worth(const Gate& gate) const {
-    if (const auto* slot = dynamic_cast<const Tarnel::RunnerGenerator::SlotGate*>(&gate)) {
+    if (const auto* slot = KindOf<Tarnel::RunnerGenerator::SlotGate>(gate)) {
         // The card on the gate: the reel's first entry before the spin, its outcome after.
         const BaseSlotData* record = slot->m_isSpinned ? slot->m_ReturnedSlotData.Get() : slot->m_ReturnedBaseData.Get();
         if (!record) return 0.0f;
@@ -89,15 +97,15 @@ float SteeringGoal::Worth(const Gate& gate) const {
         if (record->m_Type == BaseSlotData::Type::Bonus) return slot->IsJackPot() ? 1.0e6f : 0.0f;
         return RecordWorth(*record);
     }
-    if (const auto* incremental = dynamic_cast<const Tarnel::RunnerGenerator::IncrementalGate*>(&gate)) {
+    if (const auto* incremental = KindOf<Tarnel::RunnerGenerator::IncrementalGate>(gate)) {
         const BaseSlotData* record = incremental->m_SlotDataClone.get();
         if (!record) return 0.0f;
         // A closed bonus hides its value behind a question mark: neither good nor bad to the eye.
-        const auto* bonus = dynamic_cast<const Tarnel::RunnerGenerator::BonusGate*>(&gate);
+        const auto* bonus = KindOf<Tarnel::RunnerGenerator::BonusGate>(gate);
         if (bonus && !bonus->m_isBonusOpen) return 0.0f;
         return RecordWorth(*record);
     }
-    if (const auto* numeric = dynamic_cast<const Tarnel::RunnerGenerator::NumericGate*>(&gate))
+    if (const auto* numeric = KindOf<Tarnel::RunnerGenerator::NumericGate>(gate))
         return GateWorth(static_cast<BaseSlotData::Operation>(numeric->m_Operation), numeric->m_Value, 1.0f);
     return 0.0f;  // a colour gate only recolours the runner
 }
@@ -174,7 +182,8 @@ std::optional<SteeringGoal::Aim> SteeringGoal::Read(const Engine::World& world) 
     // steering on (the swipe fight): the fight and the screens after it are played by hand.
     if (const auto* finish = Tarnel::Game::FinishControllerV2::Instance(); finish && finish->m_isFinishInteraction)
         return std::nullopt;
-    const auto* steering = dynamic_cast<const HorizontalMovementSystem*>(runner->m_MovementSystem.Get());
+    auto* system = runner->m_MovementSystem.Get();
+    const auto* steering = system ? Engine::ComponentCast<HorizontalMovementSystem>(system) : nullptr;
     if (!steering || !steering->m_Active || !runner->m_MovementContainer) return std::nullopt;
 
     const Engine::Transform& root = runner->GetTransform();

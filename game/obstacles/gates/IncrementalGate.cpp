@@ -28,8 +28,16 @@ void IncrementalGate::OnValidate() {
 void IncrementalGate::UpdateGateElements() {
     if (!m_SlotDataClone) return;
     const std::string sign = GetOperation();
-    if (m_TitleText) m_TitleText->SetText(m_SlotDataClone->m_Title);
-    if (m_ValueText) m_ValueText->SetText(sign + ShownNumber());
+    // Shown every frame, changed only when the gate is shot: a label is written when it would
+    // read differently, not rebuilt and copied each frame.
+    const std::string& title = m_SlotDataClone->m_Title;
+    if (m_TitleText && m_TitleText->Text() != title) m_TitleText->SetText(title);
+    if (!m_ValueText) return;
+    const std::string& number = ShownNumber();
+    const std::string& shown = m_ValueText->Text();
+    if (shown.size() != sign.size() + number.size() || shown.compare(0, sign.size(), sign) != 0 ||
+        shown.compare(sign.size(), number.size(), number) != 0)
+        m_ValueText->SetText(sign + number);
 }
 
 // The value changes only when the gate is shot, but is shown every frame: format it again only
