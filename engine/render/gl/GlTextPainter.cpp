@@ -49,10 +49,13 @@ void GlTextPainter::Paint(GlQuadBatch& batch, const TextLabel& label, const Rect
     LoadedFont* loaded = FontFor(label.m_Font);
     if (!loaded) return;
     const auto quads = TextLayout::Lay(*loaded->font, label.m_Text, label.m_FontSize, box, AlignmentOf(label.m_Alignment));
-    // Glyphs made by this layout join the atlas before it is drawn.
+    // Glyphs made by this layout join the atlas before it is drawn: only the rows they were
+    // written into go up again (the whole atlas would be a megabyte each time).
     if (loaded->uploaded != loaded->font->AtlasRevision()) {
         batch.Flush();
-        loaded->atlas->Upload(Font::kAtlasSize, Font::kAtlasSize, GlTexture::Format::Mask, loaded->font->Atlas().data());
+        const auto [first, end] = loaded->font->TakeChangedRows();
+        loaded->atlas->UploadRows(Font::kAtlasSize, Font::kAtlasSize, GlTexture::Format::Mask, loaded->font->Atlas().data(),
+                                  first, end);
         loaded->uploaded = loaded->font->AtlasRevision();
     }
     const Color color = label.DrawColor();

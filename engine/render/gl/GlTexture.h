@@ -21,11 +21,19 @@ public:
     // Rows from the top, as in a picture file.
     void Upload(const PixelImage& image);
     void Upload(int width, int height, Format format, const std::uint8_t* pixels);
+    // Only rows [firstRow, endRow) of `pixels` changed since the last upload of a picture of this
+    // size and format: just they are sent (uploading it whole otherwise). The driver keeps the
+    // storage it has instead of making new storage while the old one is still in the frame.
+    void UploadRows(int width, int height, Format format, const std::uint8_t* pixels, int firstRow, int endRow);
     void Bind(int unit) const;
     GLuint Id() const { return m_texture; }
 
 private:
+    void Send(int width, int height, Format format, const std::uint8_t* pixels, int firstRow, int endRow) const;
+
     GLuint m_texture = 0;
+    int m_width = 0, m_height = 0;  // of the storage the driver holds; 0 before the first upload
+    Format m_format = Format::Rgba;
 };
 
 }  // namespace Engine

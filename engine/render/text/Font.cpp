@@ -87,11 +87,20 @@ const Font::Glyph* Font::Bake(char32_t character) {
         const float atlas = static_cast<float>(kAtlasSize);
         glyph.uvMin = {static_cast<float>(m_pen.x) / atlas, 1.0f - static_cast<float>(m_pen.y + height) / atlas};
         glyph.uvMax = {static_cast<float>(m_pen.x + width) / atlas, 1.0f - static_cast<float>(m_pen.y) / atlas};
+        m_changedFirst = std::min(m_changedFirst, m_pen.y);
+        m_changedEnd = std::max(m_changedEnd, m_pen.y + height);
         m_pen.x += width + 1;
         m_shelfHeight = std::max(m_shelfHeight, height);
         ++m_revision;
     }
     return &m_glyphs.emplace(character, glyph).first->second;
+}
+
+std::pair<int, int> Font::TakeChangedRows() {
+    const std::pair<int, int> changed = m_changedFirst < m_changedEnd ? std::pair{m_changedFirst, m_changedEnd} : std::pair{0, 0};
+    m_changedFirst = kAtlasSize;
+    m_changedEnd = 0;
+    return changed;
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct stbtt_fontinfo;
@@ -46,6 +47,9 @@ public:
     // One channel, kAtlasSize square, rows from the top; the revision changes with every glyph.
     const std::vector<std::uint8_t>& Atlas() const { return m_atlas; }
     std::uint64_t AtlasRevision() const { return m_revision; }
+    // The band of atlas rows (from the top, first and one past the last) that glyphs were written
+    // into since the last call, so that only those are uploaded again; first == end when none.
+    std::pair<int, int> TakeChangedRows();
 
 private:
     const Glyph* Bake(char32_t character);
@@ -58,6 +62,7 @@ private:
     std::map<char32_t, Glyph> m_glyphs;
     std::set<char32_t> m_missing;
     std::vector<std::uint8_t> m_atlas;
+    int m_changedFirst = kAtlasSize, m_changedEnd = 0;
     std::uint64_t m_revision = 0;
     glm::ivec2 m_pen{1, 1};  // where the next field goes, on the current shelf
     int m_shelfHeight = 0;

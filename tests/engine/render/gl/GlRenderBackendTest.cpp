@@ -478,6 +478,32 @@ TEST_F(GlRenderBackendTest, TextLabelsDrawTheirGlyphsInsideTheirRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+// Glyphs that join the atlas after it was first sent, on shelves further down, are sent with
+// only the rows they were written into: they draw as the same text does from a fresh atlas.
+TEST_F(GlRenderBackendTest, GlyphsMadeInALaterFrameDrawAsFromAFreshAtlas) {
+    camera->m_ClearFlags = Engine::CameraClear::SolidColor;
+    camera->m_BackgroundColor = Color::Black();
+    auto& label = Panel("Label", {10, 100}, {kWidth - 20, 200}).AddComponent<Engine::TextLabel>();
+    label.m_FontSize = 40;
+    label.m_Text = "0123456789 abcdefghijklmnopqrstuvwxyz";  // more than a shelf of glyphs
+    Render();
+    const std::string later = "ABCXYZ 关卡等级";
+    label.m_Text = later;
+    const PixelImage grown = Render();
+
+    Open(std::nullopt, std::nullopt);
+    const PixelImage fresh = Render();
+    int lit = 0, differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool a = ScreenAt(grown, x, y).g > 0.5f, b = ScreenAt(fresh, x, y).g > 0.5f;
+            lit += b;
+            differing += a != b;
+        }
+    EXPECT_GT(lit, 500) << "the strokes of '" << later << "'";
+    EXPECT_LT(differing, lit / 50) << "of " << lit << " lit pixels";
+}
+
 TEST_F(GlRenderBackendTest, WorldParticlesShowAsDotsWhereTheyAre) {
     auto& emitter = world.Create("Sparks").AddComponent<Engine::ParticleEmitter>();
     emitter.m_PlayOnAwake = false;
