@@ -21,12 +21,12 @@ const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aColor2;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureST;
+uniform vec4 uColor;
+uniform vec4 uColor2;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
@@ -39,9 +39,9 @@ void main() {
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTextureST.xy + uTextureST.zw;
-    vColor = aColor;
+    vColor = uColor;
 #if KIND == 2 || KIND == 3
-    vColor2 = aColor2;
+    vColor2 = uColor2;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -112,10 +112,6 @@ std::string SurfaceSource(const char* body, GlShaderKind kind, int fogMode, bool
 }
 
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
-
-// Attribute slots of the object's colours (the mesh's own arrays take 0 to 2).
-constexpr GLuint kColorSlot = 3;
-constexpr GLuint kColor2Slot = 4;
 
 constexpr int kCoarseSegments = 12;
 // Below this radius on screen a 12-sided outline is within half a pixel of a circle.
@@ -370,11 +366,11 @@ void GlSurfacePass::DrawItem(const Item& item, const GlView& view) {
     const glm::vec2 tiling = shown.GetTextureTiling(Material::kMainTexture);
     const glm::vec2 offset = shown.GetTextureOffset(Material::kMainTexture);
     program.Set("uTextureST", glm::vec4(tiling, offset));
-    // Each object's colours go in as vertex attributes without arrays (one value for the whole
-    // draw) rather than as fragment uniforms: the software renderer keeps a copy of the whole
-    // fragment state, some 64 kB, for every draw whose fragment uniforms differ from the last
-    // one's, until the frame is drawn; a level's couple of hundred objects in their own colours
-    // held over 10 MB that way.
+    // Each object's colours are vertex uniforms handed on to the fragments unchanged, rather
+    // than fragment uniforms: the software renderer keeps a copy of the whole fragment state,
+    // some 64 kB, for every draw whose fragment uniforms differ from the last one's, until the
+    // frame is drawn; a level's couple of hundred objects in their own colours held over 10 MB
+    // that way. Vertex uniforms already change with every object's place.
     glm::vec4 color(1.0f), color2(0.0f);
     switch (item.kind) {
     case GlShaderKind::Ground:
@@ -389,8 +385,8 @@ void GlSurfacePass::DrawItem(const Item& item, const GlView& view) {
         color = ToVec(ColorOr(shown, Material::kMainColor, ColorOr(shown, "_Color", Color::White())));
         break;
     }
-    glVertexAttrib4fv(kColorSlot, &color[0]);
-    glVertexAttrib4fv(kColor2Slot, &color2[0]);
+    program.Set("uColor", color);
+    if (item.kind == GlShaderKind::Ground || item.kind == GlShaderKind::VerticalFog) program.Set("uColor2", color2);
     item.texture->Bind(0);
     // A mirrored object (negative scale) turns its triangles around.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
