@@ -154,6 +154,7 @@ void World::OnComponentEnabledChanged(Component& component) {
             if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
         component.m_parkedHooks = 0;
     }
+    if (component.m_enabled && !component.m_started && !component.m_waitingListed) Unpark(component);
     if (!component.m_created) return;
     if (component.m_enabled && !component.m_enabledHookRan) {
         component.m_enabledHookRan = true;
@@ -251,8 +252,9 @@ bool World::StartOrKeepWaiting(Component& component) {
         component.m_waitingListed = false;  // parked: OnBecameActive lists it again
         return false;
     }
-    if (!component.m_enabled || !component.m_created) return true;
+    if (!component.m_created) return true;
     component.m_waitingListed = false;
+    if (!component.m_enabled) return false;  // parked: switching it on lists it again
     if (component.m_started) return false;
     component.m_started = true;
     Invoke(component, &Component::OnStart, "OnStart");

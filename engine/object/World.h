@@ -197,8 +197,9 @@ private:
     std::uint64_t m_nextObjectSequence = 1;
     std::uint64_t m_nextComponentSequence = 1;
     // Not started yet, on an active object (or one that was when last looked at): a component on
-    // an inactive object is parked outside the queue until its object becomes active, so that a
-    // hidden screen's components cost the start pass nothing.
+    // an inactive object, or switched off, is parked outside the queue until its object becomes
+    // active or it is switched on, so that hidden screens and parts kept off cost the start pass
+    // nothing.
     PassList m_waitingToStart;
     // Parked components woken during a pass after its place: they are visited in that pass, as
     // they would have been had they stayed in the list. Sorted like the list.

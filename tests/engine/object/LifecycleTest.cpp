@@ -150,6 +150,44 @@ TEST_F(LifecycleTest, HiddenComponentsStartOnceShownInTheWorldsOrder) {
         << "a start runs once";
 }
 
+// Switches two components on from its start.
+class Switcher : public Component {
+public:
+    Switcher(Component& first, Component& second) : m_first(first), m_second(second) {}
+    void OnStart() override {
+        m_first.SetEnabled(true);
+        m_second.SetEnabled(true);
+    }
+
+private:
+    Component& m_first;
+    Component& m_second;
+};
+
+// Components switched off before their start wait frames for it, as hidden ones do: switched on by
+// a start hook, those after it in the world's order start in that same pass, those before it at
+// the next frame; switched off and on again once started, none starts twice.
+TEST_F(LifecycleTest, SwitchedOffComponentsStartOnceSwitchedOnInTheWorldsOrder) {
+    Recorder& before = MakeRecorder("before");
+    SceneObject& switcher = world.Create("switcher");
+    Recorder& after = MakeRecorder("after");
+    before.SetEnabled(false);
+    after.SetEnabled(false);
+    Take();
+    world.Frames(2);
+    EXPECT_TRUE(Take().empty());
+    switcher.AddComponent<Switcher>(before, after);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:enabled", "after:enabled", "after:start", "after:frame"}));
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:start", "before:frame", "after:frame"}));
+    before.SetEnabled(false);
+    before.SetEnabled(true);
+    world.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "before:enabled", "before:frame", "after:frame"}))
+        << "a start runs once";
+}
+
 // Runs a given action once, from its next frame hook.
 class FrameAction : public Component {
 public:
