@@ -108,84 +108,65 @@ TEST_F(LifecycleTest, ObjectCreatedInactiveRunsItsCreationHookWhenFirstActivated
     EXPECT_EQ(Take(), (std::vector<std::string>{"late:created", "late:enabled"}));
 }
 
-// Shows two hidden objects from its start.
-class Revealer : public Component {
+// Runs a given action from its start.
+class StartAction : public Component {
 public:
-    Revealer(SceneObject& first, SceneObject& second) : m_first(first), m_second(second) {}
-    void OnStart() override {
-        m_first.SetActive(true);
-        m_second.SetActive(true);
-    }
-
-private:
-    SceneObject& m_first;
-    SceneObject& m_second;
+    std::function<void()> m_action;
+    void OnStart() override { m_action(); }
 };
 
-// Components of hidden objects wait frames for their start; once shown by a start hook, those
-// after it in the world's order start in that same pass, those before it at the next frame.
-TEST_F(LifecycleTest, HiddenComponentsStartOnceShownInTheWorldsOrder) {
-    const auto hidden = [&](const std::string& name) -> SceneObject& {
-        SceneObject& object = world.World().CreateDormant(name);
-        object.SetActive(false);
-        object.AddComponent<Recorder>(journal);
-        world.World().Awaken(object);
-        return object;
+// Components of hidden objects, or switched off, wait frames for their start; once shown or
+// switched on by a start hook, those after it in the world's order start in that same pass, those
+// before it at the next frame; hidden or switched off and back once started, none starts twice.
+TEST(LifecycleWaitingStart, HiddenOrSwitchedOffComponentsStartOnceBackInTheWorldsOrder) {
+    struct WaitingRow {
+        const char* what;
+        bool hidden;  // else switched off
+        std::vector<std::string> onReturn;  // the hooks the return itself runs
     };
-    SceneObject& before = hidden("before");
-    SceneObject& revealer = world.Create("revealer");
-    SceneObject& after = hidden("after");
-    world.Frames(2);
-    EXPECT_TRUE(Take().empty());
-    revealer.AddComponent<Revealer>(before, after);
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:created", "before:enabled", "after:created", "after:enabled",
-                                                "after:start", "after:frame"}));
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:start", "before:frame", "after:frame"}));
-    before.SetActive(false);
-    before.SetActive(true);
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "before:enabled", "before:frame", "after:frame"}))
-        << "a start runs once";
-}
-
-// Switches two components on from its start.
-class Switcher : public Component {
-public:
-    Switcher(Component& first, Component& second) : m_first(first), m_second(second) {}
-    void OnStart() override {
-        m_first.SetEnabled(true);
-        m_second.SetEnabled(true);
+    const WaitingRow rows[] = {
+        {"hidden object", true, {"before:created", "before:enabled", "after:created", "after:enabled"}},
+        {"switched off", false, {"before:enabled", "after:enabled"}},
+    };
+    for (const WaitingRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        Testing::TestWorld world;
+        std::vector<std::string> journal;
+        const auto take = [&journal] { return std::exchange(journal, {}); };
+        const auto set = [&row](Recorder& recorder, bool on) {
+            if (row.hidden) recorder.GetSceneObject().SetActive(on);
+            else recorder.SetEnabled(on);
+        };
+        const auto waiting = [&](const std::string& name) -> Recorder& {
+            SceneObject& object = world.World().CreateDormant(name);
+            if (row.hidden) object.SetActive(false);
+            Recorder& recorder = object.AddComponent<Recorder>(journal);
+            if (!row.hidden) recorder.SetEnabled(false);
+            world.World().Awaken(object);
+            return recorder;
+        };
+        Recorder& before = waiting("before");
+        SceneObject& returner = world.Create("returner");
+        Recorder& after = waiting("after");
+        take();
+        world.Frames(2);
+        EXPECT_TRUE(take().empty());
+        returner.AddComponent<StartAction>().m_action = [&] {
+            set(before, true);
+            set(after, true);
+        };
+        world.Frames(1);
+        std::vector<std::string> expected = row.onReturn;
+        expected.insert(expected.end(), {"after:start", "after:frame"});
+        EXPECT_EQ(take(), expected);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:start", "before:frame", "after:frame"}));
+        set(before, false);
+        set(before, true);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:disabled", "before:enabled", "before:frame", "after:frame"}))
+            << "a start runs once";
     }
-
-private:
-    Component& m_first;
-    Component& m_second;
-};
-
-// Components switched off before their start wait frames for it, as hidden ones do: switched on by
-// a start hook, those after it in the world's order start in that same pass, those before it at
-// the next frame; switched off and on again once started, none starts twice.
-TEST_F(LifecycleTest, SwitchedOffComponentsStartOnceSwitchedOnInTheWorldsOrder) {
-    Recorder& before = MakeRecorder("before");
-    SceneObject& switcher = world.Create("switcher");
-    Recorder& after = MakeRecorder("after");
-    before.SetEnabled(false);
-    after.SetEnabled(false);
-    Take();
-    world.Frames(2);
-    EXPECT_TRUE(Take().empty());
-    switcher.AddComponent<Switcher>(before, after);
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:enabled", "after:enabled", "after:start", "after:frame"}));
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:start", "before:frame", "after:frame"}));
-    before.SetEnabled(false);
-    before.SetEnabled(true);
-    world.Frames(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"before:disabled", "before:enabled", "before:frame", "after:frame"}))
-        << "a start runs once";
 }
 
 // Runs a given action once, from its next frame hook.
