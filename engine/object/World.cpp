@@ -95,10 +95,7 @@ void World::OnBecameActive(SceneObject& object) {
     // Components added by these hooks wake through OnComponentAdded, so walk by index.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Component& component = *object.m_components[i];
-        if (!component.m_started && !component.m_waitingListed) Unpark(component);
-        for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
-            if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
-        component.m_parkedHooks = 0;
+        Unpark(component);
         if (!component.m_created) {
             component.m_created = true;
             Invoke(component, &Component::OnCreated, "OnCreated");
@@ -149,12 +146,7 @@ void World::OnComponentAdded(Component& component) {
 
 void World::OnComponentEnabledChanged(Component& component) {
     if (!component.m_owner->m_activeInHierarchy) return;  // its object's return lists it again
-    if (component.m_enabled && component.m_parkedHooks) {
-        for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
-            if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
-        component.m_parkedHooks = 0;
-    }
-    if (component.m_enabled && !component.m_started && !component.m_waitingListed) Unpark(component);
+    if (component.m_enabled) Unpark(component);
     if (!component.m_created) return;
     if (component.m_enabled && !component.m_enabledHookRan) {
         component.m_enabledHookRan = true;
@@ -221,8 +213,13 @@ void World::Relist(PassList& list, Component& component) {
 }
 
 void World::Unpark(Component& component) {
-    component.m_waitingListed = true;
-    Relist(m_waitingToStart, component);
+    if (!component.m_started && !component.m_waitingListed) {
+        component.m_waitingListed = true;
+        Relist(m_waitingToStart, component);
+    }
+    for (const auto hook : {ComponentKind::kPhysicsStep, ComponentKind::kFrame, ComponentKind::kAfterFrame})
+        if (component.m_parkedHooks & hook) Relist(HookList(hook), component);
+    component.m_parkedHooks = 0;
 }
 
 template <class Visit>

@@ -177,6 +177,7 @@ private:
     // Visits the revived entries that come before `before` (all of them when null).
     template <class Visit>
     void VisitRevived(PassList& list, const Listed* before, Visit visit);
+    // Back into the start queue (if it has not started) and the passes it was parked from.
     void Unpark(Component& component);
     // False when the component leaves the start queue: started, or parked.
     bool StartOrKeepWaiting(Component& component);
