@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the offer popups, the shop, the skin-unlocked panel, the tutorial hints and the weapon-skin
-table as templates (content/templates/UI/PopupScreen, UI/ShopScreen, UI/SkinUnlockedPanel,
+table as templates (content/templates/UI/PopupScreen, UI/ShopScreen with its UI/SkinCard, UI/SkinUnlockedPanel,
 UI/TutorialHints, Weapons/SkinController) and places them in content/scenes/UIScene.json, with the
 tap-to-play screen's shop and next-skin buttons. It changes only those objects of the scene; run it again after changing a layout here:
 
@@ -230,35 +230,45 @@ def band(id_, text, c):
     return node(id_, "Band", [rect((0, -150), (420, 64)), image(c)], [label(id_ + "Text", text, (0, 0), (410, 64), 40)])
 
 
-def skin_card(id_, skin, pos):
-    name = SKINS[skin][0]
-    frame = [node(f"{id_}Frame{i}", "Frame", [rect(p, s), image(GOLD)]) for i, (p, s) in
+def skin_card():
+    """One skin card with its locked, owned and worn looks; each placed card names its skin and price."""
+    frame = [node(f"frame{i}", "Frame", [rect(p, s), image(GOLD)]) for i, (p, s) in
              enumerate((((0, 185), (460, 10)), ((0, -185), (460, 10)), ((-225, 0), (10, 380)), ((225, 0), (10, 380))))]
-    locked = node(id_ + "Locked", "Locked", [rect(stretch=True)], [
-        node(id_ + "Veil", "Veil", [rect((0, 60), (420, 210)), image((0.05, 0.06, 0.1, 0.6))]),
-        node(id_ + "Lock", "Lock", [rect((0, 60), (120, 120)), image(WHITE, sprite="sprites/Lock")]),
-        node(id_ + "Price", "Band", [rect((0, -150), (420, 64)), image((0.1, 0.12, 0.18, 1))],
-             [label(id_ + "LockText", "LOCKED", (0, 0), (410, 64), 42)])])
-    owned = node(id_ + "Owned", "Owned", [rect(stretch=True)], [band(id_ + "Select", "SELECT", BLUE)])
-    worn = node(id_ + "Worn", "Worn", [rect(stretch=True)], [
-        *frame, band(id_ + "Selected", "SELECTED", GREEN),
-        node(id_ + "Check", "Check", [rect((190, 150), (80, 80)), image(WHITE, sprite="sprites/Check")])])
+    locked = node("locked", "Locked", [rect(stretch=True)], [
+        node("veil", "Veil", [rect((0, 60), (420, 210)), image((0.05, 0.06, 0.1, 0.6))]),
+        node("lock", "Lock", [rect((0, 60), (120, 120)), image(WHITE, sprite="sprites/Lock")]),
+        node("price", "Band", [rect((0, -150), (420, 64)), image((0.1, 0.12, 0.18, 1))],
+             [label("lockText", "LOCKED", (0, 0), (410, 64), 42)])])
+    owned = node("owned", "Owned", [rect(stretch=True)], [band("select", "SELECT", BLUE)])
+    worn = node("worn", "Worn", [rect(stretch=True)], [
+        *frame, band("selected", "SELECTED", GREEN),
+        node("check", "Check", [rect((190, 150), (80, 80)), image(WHITE, sprite="sprites/Check")])])
     card = {"type": "ShopSkinCard", "fields": {
-        "m_Skin": name, "m_Price": SKIN_PRICES.get(skin, 0), "m_Button": id_, "m_LockedLook": id_ + "Locked",
-        "m_OwnedLook": id_ + "Owned", "m_WornLook": id_ + "Worn", "m_LockText": id_ + "LockText"}}
-    return node(id_, "SkinCard", [rect(pos, (460, 380)), image((0.24, 0.29, 0.42, 1), raycast=True),
-                                  {"type": "CoreButton", "fields": {"m_Colors": {"m_FadeDuration": 0},
-                                                                    "m_ClickFeedback": "clickSound"}}, card], [
-        node(id_ + "Icon", "Icon", [rect((0, 60), (400, 200)), image(WHITE, sprite=f"sprites/skins/{name}_Card")]),
-        label(id_ + "Name", SKIN_LABELS.get(name, name.upper()), (0, -78), (440, 64), 44),
+        "m_Button": "card", "m_LockedLook": "locked", "m_OwnedLook": "owned", "m_WornLook": "worn",
+        "m_LockText": "lockText"}}
+    return node("card", "SkinCard", [rect((0, 0), (460, 380)), image((0.24, 0.29, 0.42, 1), raycast=True),
+                                     {"type": "CoreButton", "fields": {"m_Colors": {"m_FadeDuration": 0}}}, card], [
+        node("icon", "Icon", [rect((0, 60), (400, 200)), image(WHITE, sprite=f"sprites/skins/{PLAIN_SKIN}_Card")]),
+        label("name", "SKIN", (0, -78), (440, 64), 44),
         locked, owned, worn])
+
+
+def place_skin_card(id_, skin, pos):
+    """A UI/SkinCard showing one skin; its clicks sound through the shop's click sound."""
+    name = SKINS[skin][0]
+    return {"template": "UI/SkinCard", "id": id_, "overrides": [
+        {"type": "RectTransform", "fields": {"m_AnchoredPosition": v2(*pos)}},
+        {"type": "CoreButton", "fields": {"m_ClickFeedback": "clickSound"}},
+        {"type": "ShopSkinCard", "fields": {"m_Skin": name, "m_Price": SKIN_PRICES.get(skin, 0)}},
+        {"object": "icon", "type": "Image", "fields": {"m_Sprite": f"sprites/skins/{name}_Card"}},
+        {"object": "name", "type": "TextLabel", "fields": {"m_Text": SKIN_LABELS.get(name, name.upper())}}]}
 
 
 def carousel(id_, skins):
     pages = [skins[i:i + 4] for i in range(0, len(skins), 4)]
     spots = [(-245, 210), (245, 210), (-245, -210), (245, -210)]
     page_nodes = [node(f"{id_}Page{p}", "Page", [rect(), {"type": "ShopCarouselPage"}],
-                       [skin_card(f"{id_}Page{p}Card{i}", skin, spots[i]) for i, skin in enumerate(page)])
+                       [place_skin_card(f"{id_}Page{p}Card{i}", skin, spots[i]) for i, skin in enumerate(page)])
                   for p, page in enumerate(pages)]
     arrows = [button(f"{id_}Prev", "PagePrev", "<", (-400, -560), (160, 140), ORANGE, 90),
               button(f"{id_}Next", "PageNext", ">", (400, -560), (160, 140), ORANGE, 90)] if len(pages) > 1 else []
@@ -428,6 +438,7 @@ def place_in_ui_scene():
 
 def main():
     write(TEMPLATES / "UI" / "PopupScreen.json", popup_screen())
+    write(TEMPLATES / "UI" / "SkinCard.json", skin_card())
     write(TEMPLATES / "UI" / "ShopScreen.json", shop_screen())
     write(TEMPLATES / "UI" / "SkinUnlockedPanel.json", skin_unlocked_panel())
     write(TEMPLATES / "UI" / "TutorialHints.json", tutorial_hints())
