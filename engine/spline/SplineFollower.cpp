@@ -51,9 +51,14 @@ float SplineFollower::Distance() const {
 }
 
 void SplineFollower::ApplyPlace() {
-    const Spline* spline = m_Spline.Get();
+    Spline* spline = m_Spline.Get();
     if (!spline) return;
-    const SplinePoint place = spline->Evaluate(m_Percent);
+    // A follower standing still (stopped at the finish, or at speed 0) asks for the same place
+    // frame after frame: the curve is searched again only once the place or the curve changed.
+    const std::uint64_t revision = spline->Revision();
+    if (m_place.spline.Get() != spline || m_place.revision != revision || m_place.percent != m_Percent)
+        m_place = {spline, revision, m_Percent, spline->Evaluate(m_Percent)};
+    const SplinePoint& place = m_place.point;
     Transform& transform = GetTransform();
     transform.SetPosition(place.position + place.right * m_MotionOffset.x + place.up * m_MotionOffset.y);
     transform.SetRotation(place.Rotation());

@@ -94,6 +94,14 @@ private:
     ListenerId m_nextListener = 1;
     Random m_random;  // its own stream from the run's seed: a seeded run takes the same ways
     std::uint64_t m_jumps = 0;  // counts SetPercent / SetSpline, so travel yields to a listener's jump
+    // The place last worked out, for the spline (as rebuilt at `revision`) and percent it was asked at.
+    struct Place {
+        Handle<Spline> spline;
+        std::uint64_t revision = 0;
+        double percent = 0.0;
+        SplinePoint point;
+    };
+    Place m_place;
 };
 
 }  // namespace Engine

@@ -90,6 +90,39 @@ TEST_F(SplineFollowerTest, SettingThePercentPlacesTheObjectAtOnce) {
     EXPECT_EQ(follower.m_Percent, 1.0);
 }
 
+// A follower at speed 0 asks for the same percent every frame; the place it is given must still
+// be the spline's as it stands now.
+TEST(SplineFollower, AFollowerStandingStillStaysOnItsSplineWhenTheSplineChanges) {
+    struct Change {
+        const char* name;
+        void (*apply)(Spline& spline, Spline& other, SplineFollower& follower);
+        glm::vec3 expected;
+    };
+    const Change changes[] = {
+        {"the spline's object moved", [](Spline& s, Spline&, SplineFollower&) { s.GetTransform().SetPosition({3, 0, 0}); },
+         {3, 0, 5}},
+        {"its points edited", [](Spline& s, Spline&, SplineFollower&) { s.m_Points = {{0, 0, 0}, {0, 0, 20}}; },
+         {0, 0, 10}},
+        {"another spline given", [](Spline&, Spline& other, SplineFollower& f) { f.m_Spline = &other; }, {-4, 0, 5}},
+        {"its offset changed", [](Spline&, Spline&, SplineFollower& f) { f.m_MotionOffset = {1, 2}; }, {1, 2, 5}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Testing::TestWorld local;
+        Spline& spline = MakeSpline(local, "track", {{0, 0, 0}, {0, 0, 10}});
+        Spline& other = MakeSpline(local, "side", {{-4, 0, 0}, {-4, 0, 10}});
+        auto& follower = local.Create("runner").AddComponent<SplineFollower>();
+        follower.m_Spline = &spline;
+        follower.m_FollowSpeed = 0.0f;
+        follower.m_Percent = 0.5;
+        local.Frames(2);
+        ASSERT_TRUE(Near(follower.GetTransform().Position(), {0, 0, 5}, 1e-5f));
+        change.apply(spline, other, follower);
+        local.Frames(1);
+        EXPECT_TRUE(Near(follower.GetTransform().Position(), change.expected, 1e-4f));
+    }
+}
+
 TEST_F(SplineFollowerTest, StopFollowingLeavesTheObjectAlone) {
     Spline& spline = Line("track", {0, 0, 0}, {0, 0, 10});
     SplineFollower& follower = MakeFollower(spline, 5.0f);
