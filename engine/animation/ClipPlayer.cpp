@@ -29,8 +29,12 @@ Transform* FindPath(Transform& root, const std::string& path) {
 
 void ClipPlayer::OnStart() {
     if (!m_Animator) m_Animator = GetSceneObject().GetComponent<Animator>();
-    m_usable.clear();
-    for (const ClipRule& rule : m_Rules) m_usable.push_back(RuleIsUsable(rule));
+    m_triggerRules.clear();
+    m_stateRules.clear();
+    for (std::size_t i = 0; i < m_Rules.size(); ++i) {
+        if (!RuleIsUsable(m_Rules[i])) continue;
+        (m_Rules[i].m_Type == AnimatorParameterType::Trigger ? m_triggerRules : m_stateRules).push_back(i);
+    }
     m_places.assign(m_Rules.size(), 0);
     if (!m_SpeedParameter.empty() && !(m_Animator && m_Animator->HasParameter(m_SpeedParameter, AnimatorParameterType::Float))) {
         Log::Get().Warning("clip player on '" + ObjectName() + "': its animator has no Float parameter '" +
@@ -58,7 +62,6 @@ bool ClipPlayer::RuleIsUsable(const ClipRule& rule) const {
 // A parameter that went missing since the start reads as the animator's getters read it: 0.
 bool ClipPlayer::StateRuleHolds(std::size_t index) const {
     const ClipRule& rule = m_Rules[index];
-    if (rule.m_Type == AnimatorParameterType::Trigger) return false;
     const AnimatorParameter* p = m_Animator->Lookup(rule.m_Parameter, rule.m_Type, m_places[index]);
     switch (rule.m_Type) {
         case AnimatorParameterType::Int: return (p ? p->m_Int : 0) == static_cast<int>(std::lround(rule.m_Value));
@@ -74,8 +77,7 @@ bool ClipPlayer::StateRuleHolds(std::size_t index) const {
 int ClipPlayer::TakeTrigger() {
     int taken = kNoRule;
     if (!m_Animator->AnyTriggerSet()) return taken;
-    for (std::size_t i = 0; i < m_Rules.size(); ++i) {
-        if (!m_usable[i] || m_Rules[i].m_Type != AnimatorParameterType::Trigger) continue;
+    for (const std::size_t i : m_triggerRules) {
         AnimatorParameter* trigger = m_Animator->Lookup(m_Rules[i].m_Parameter, AnimatorParameterType::Trigger, m_places[i]);
         if (!trigger || !trigger->m_Bool) continue;
         trigger->m_Bool = false;
@@ -85,9 +87,8 @@ int ClipPlayer::TakeTrigger() {
 }
 
 int ClipPlayer::HoldingStateRule() const {
-    for (std::size_t i = 0; i < m_Rules.size(); ++i)
-        if (m_usable[i] && StateRuleHolds(i))
-            return static_cast<int>(i);
+    for (const std::size_t i : m_stateRules)
+        if (StateRuleHolds(i)) return static_cast<int>(i);
     return kNoRule;
 }
 
@@ -180,6 +181,9 @@ void ClipPlayer::FindStillBones() {
         if (m_trackBones[i] >= 0 && ClipTrackMoves(m_clip->m_Tracks[i])) moving[static_cast<std::size_t>(m_trackBones[i])] = true;
     m_still.clear();
     for (const Bone& bone : m_bones) m_still.push_back(bone.rest);
+    m_movingBones.clear();
+    for (std::size_t bone = 0; bone < m_bones.size(); ++bone)
+        if (moving[bone]) m_movingBones.push_back(bone);
     m_movingTracks.clear();
     for (std::size_t i = 0; i < m_trackBones.size(); ++i) {
         if (m_trackBones[i] < 0) continue;
@@ -217,14 +221,21 @@ int ClipPlayer::BoneFor(const std::string& path) {
 
 void ClipPlayer::ApplyPose() {
     const float weight = m_BlendTime > 0.0f ? std::min(m_blendElapsed / m_BlendTime, 1.0f) : 1.0f;
-    if (!m_appliedValid || m_appliedTime != m_time || m_appliedWeight != weight) {
+    if (m_appliedValid && m_appliedWeight >= 1.0f && weight >= 1.0f) {
+        // Once the blend is over the clip's own pose shows, without a turn of weight 1, and the
+        // bones it holds still keep the pose they were given: only the moving ones are worked out.
+        if (m_appliedTime != m_time) {
+            for (std::size_t bone : m_movingBones) m_applied[bone] = m_still[bone];
+            for (std::size_t i : m_movingTracks) AddTrack(i, m_applied[static_cast<std::size_t>(m_trackBones[i])]);
+            m_appliedTime = m_time;
+        }
+    } else if (!m_appliedValid || m_appliedTime != m_time || m_appliedWeight != weight) {
         std::vector<Pose>& targets = m_targets;
         targets = m_still;
         for (std::size_t i : m_movingTracks) AddTrack(i, targets[static_cast<std::size_t>(m_trackBones[i])]);
         m_applied.resize(m_bones.size());
         for (std::size_t i = 0; i < m_bones.size(); ++i) {
             const Pose& from = m_bones[i].from;
-            // Once the blend is over the clip's own pose shows, without a turn of weight 1.
             m_applied[i] = weight >= 1.0f ? targets[i]
                                           : Pose{glm::mix(from.position, targets[i].position, weight),
                                                  glm::slerp(from.rotation, targets[i].rotation, weight),

@@ -77,7 +77,9 @@ private:
     void ApplyPose();
     float PlaybackSpeed() const;
 
-    std::vector<bool> m_usable;      // per rule: its parameter is declared with its type
+    // The rules whose parameter is declared with their type, in rule order: triggers, and states.
+    std::vector<std::size_t> m_triggerRules;
+    std::vector<std::size_t> m_stateRules;
     // Per rule, and for the speed parameter: where the animator keeps it (Animator::Lookup).
     mutable std::vector<std::size_t> m_places;
     mutable std::size_t m_speedPlace = 0;
@@ -92,6 +94,7 @@ private:
     std::vector<std::vector<AnimationClip::Turn>> m_trackTurns;  // per track of the current clip: its rotation keys turned
     std::vector<Pose> m_still;       // per bone: its pose before blending where the clip holds it still, else its rest
     std::vector<std::size_t> m_movingTracks;  // the current clip's tracks on bones that move, in order
+    std::vector<std::size_t> m_movingBones;   // the bones those tracks move
     std::vector<Pose> m_targets;     // per bone, this frame's pose before blending; kept to spare allocations
     // What the last ApplyPose wrote, and at which clip time and blend weight: a clip that stands
     // still (ended, or played at speed 0) writes the same pose again without sampling.
