@@ -21,6 +21,7 @@ float AudioSource::Gain(float volumeScale) const {
 }
 
 AudioSource::Playback AudioSource::StartPlayback(AudioClip& clip, double startTime, float volumeScale, bool loop) {
+    SetIdle(ComponentKind::kFrame, false);
     Playback playback{Handle<AudioClip>(clip), startTime, volumeScale, loop, 0};
     playback.voice =
         Device(*this).Start(clip, static_cast<float>(startTime), Gain(volumeScale), m_Pitch, loop);
@@ -98,11 +99,12 @@ void AudioSource::Tick(std::optional<Playback>& playback, float seconds) {
 }
 
 void AudioSource::OnFrame() {
-    if (!m_clipPlayback && m_oneShots.empty()) return;  // silent, as most sources are most frames
     const float seconds = GetWorld().GetTime().UnscaledDelta();
     if (m_clipPlayback) Tick(m_clipPlayback, seconds);
     for (auto& oneShot : m_oneShots) Tick(oneShot, seconds);
     std::erase_if(m_oneShots, [](const auto& oneShot) { return !oneShot; });
+    // Silent, as most sources are most frames: out of the frame pass until it plays again.
+    if (!IsPlaying()) SetIdle(ComponentKind::kFrame, true);
 }
 
 void AudioSource::OnEnabled() {

@@ -47,6 +47,8 @@ void Component::SetEnabled(bool enabled) {
     GetWorld().OnComponentEnabledChanged(*this);
 }
 
+void Component::SetIdle(ComponentKind::Hook hook, bool idle) { GetWorld().SetIdle(*this, hook, idle); }
+
 bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner->ActiveInHierarchy(); }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -73,6 +73,12 @@ public:
     ComponentKind& Kind() const { return m_kind ? *m_kind : LearnKind(); }
 
 protected:
+    // A component with nothing to do in one of the frame passes (a silent sound, a spent effect)
+    // says so, and the pass stops calling that hook from its next visit until it says it has work
+    // again; it then runs in the world's order as if it had never left.
+    void SetIdle(ComponentKind::Hook hook, bool idle);
+    bool IsIdle(ComponentKind::Hook hook) const { return (m_idleHooks & hook) != 0; }
+
     // What this component listens to; its world takes it all back right after OnDisabled.
     Subscriptions m_subscriptions;
 
@@ -93,6 +99,8 @@ private:
     bool m_waitingListed = false;   // in the world's start queue (not parked on an inactive object)
     std::uint8_t m_parkedHooks = 0; // the frame passes it was parked from, on an inactive object or disabled
     std::uint8_t m_passHooks = 0;   // the frame passes whose lists it joined (and may still be in)
+    std::uint8_t m_idleHooks = 0;   // the frame passes it has nothing to do in, by its own word
+    std::uint8_t m_restingHooks = 0; // the frame passes that left it out for being idle
 };
 
 }  // namespace Engine

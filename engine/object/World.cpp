@@ -222,6 +222,20 @@ void World::Unpark(Component& component) {
     component.m_parkedHooks = 0;
 }
 
+void World::SetIdle(Component& component, ComponentKind::Hook hook, bool idle) {
+    const auto bits = [hook](std::uint8_t& set, bool on) {
+        set = static_cast<std::uint8_t>(on ? set | hook : set & ~hook);
+    };
+    // Going idle costs nothing here: the pass leaves the component out at its next visit.
+    bits(component.m_idleHooks, idle);
+    if (idle || !(component.m_restingHooks & hook)) return;
+    bits(component.m_restingHooks, false);
+    if (component.m_owner->m_activeInHierarchy && component.m_enabled)
+        Relist(HookList(hook), component);
+    else
+        bits(component.m_parkedHooks, true);  // brought back with its object or its switch
+}
+
 template <class Visit>
 void World::VisitRevived(PassList& list, const Listed* before, Visit visit) {
     while (!m_revived.empty() && (!before || m_revived.front() < *before)) {
@@ -293,7 +307,12 @@ void World::RunHookPass(PassList& list, ComponentKind::Hook hook, Call call, con
             component.m_parkedHooks = static_cast<std::uint8_t>(component.m_parkedHooks | hook);
             return false;
         }
-        if (component.m_started && component.m_created) Guarded(component, call, where);
+        if (!(component.m_idleHooks & hook) && component.m_started && component.m_created)
+            Guarded(component, call, where);
+        if (component.m_idleHooks & hook) {  // idle before, or said so in this very call
+            component.m_restingHooks = static_cast<std::uint8_t>(component.m_restingHooks | hook);
+            return false;
+        }
         return true;
     });
 }

@@ -114,6 +114,8 @@ public:
     void OnBecameInactive(SceneObject& object);
     void OnComponentAdded(Component& component);
     void OnComponentEnabledChanged(Component& component);
+    // Called by a component with nothing to do in the pass of `hook` (idle), or work again.
+    void SetIdle(Component& component, ComponentKind::Hook hook, bool idle);
     // Called by a component as it is destroyed.
     void OnComponentGone(Component& component);
 

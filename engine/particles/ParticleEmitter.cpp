@@ -34,10 +34,13 @@ void ParticleEmitter::OnDisabled() {
 void ParticleEmitter::OnFrame() {
     const Engine::Time& time = GetWorld().GetTime();
     Simulate(m_UseUnscaledTime ? time.UnscaledDelta() : time.Delta());
+    // Spent, or never played: out of the frame pass until it is played or made to emit.
+    if (!IsAlive()) SetIdle(ComponentKind::kFrame, true);
 }
 
 void ParticleEmitter::Play() {
     if (m_emitting) return;
+    SetIdle(ComponentKind::kFrame, false);
     m_playing = true;
     m_emitting = true;
     m_time = 0.0f;
@@ -52,6 +55,7 @@ void ParticleEmitter::Stop() {
 void ParticleEmitter::Clear() { m_particles.clear(); }
 
 void ParticleEmitter::Emit(int count) {
+    if (IsIdle(ComponentKind::kFrame)) SetIdle(ComponentKind::kFrame, false);
     for (int i = 0; i < count && m_particles.size() < static_cast<std::size_t>(std::max(0, m_MaxParticles)); ++i)
         Spawn();
 }
@@ -62,7 +66,6 @@ glm::vec3 ParticleEmitter::WorldPosition(const Particle& particle) const {
 }
 
 void ParticleEmitter::Simulate(float seconds) {
-    // Most emitters stand idle most of the time: nothing to move and nothing to emit.
     if (!m_emitting && m_particles.empty()) {
         m_playing = false;
         return;

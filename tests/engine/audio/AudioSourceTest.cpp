@@ -70,6 +70,15 @@ TEST_F(AudioSourceTest, NonLoopingClipEndsAfterItsLength) {
     world.Frames(2);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(device->Playing(), 0) << "the device voice is stopped too";
+
+    // Silent for a while, it keeps time again from its next play.
+    world.Frames(3);
+    source.Play();
+    world.Frames(5);
+    EXPECT_NEAR(source.Time(), 0.5f, 1e-4f);
+    world.Frames(6);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(device->Playing(), 0);
 }
 
 TEST_F(AudioSourceTest, LoopingClipWrapsAround) {

@@ -246,6 +246,97 @@ TEST(LifecycleSitOut, HiddenOrDisabledComponentsSitOutTheFramePassAndRejoinItInT
     }
 }
 
+// Writes its frames into a journal; goes idle from its own hook when asked to.
+class IdleWorker : public Component {
+public:
+    explicit IdleWorker(std::vector<std::string>& journal) : m_journal(journal) {}
+    bool m_restAfterFrame = false;
+    void OnFrame() override {
+        m_journal.push_back(ObjectName() + ":frame");
+        if (std::exchange(m_restAfterFrame, false)) SetIdle(ComponentKind::kFrame, true);
+    }
+    void Rest(bool idle) { SetIdle(ComponentKind::kFrame, idle); }
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
+// An idle component is not called by the frame pass, whether it said so from its own hook or
+// from outside it; given work by a frame hook, it runs in that same pass when it comes after the
+// hook in the world's order, else from the next frame, never twice a pass; and work given while
+// its object is hidden waits for the object to be shown, as idleness outlasts hiding.
+TEST(LifecycleIdle, IdleComponentsLeaveTheFramePassUntilTheyHaveWorkAndRejoinItInTheWorldsOrder) {
+    struct IdleRow {
+        const char* what;
+        void (*rest)(IdleWorker& worker, Testing::TestWorld& world);
+    };
+    const IdleRow rows[] = {
+        {"idle from its own hook",
+         [](IdleWorker& w, Testing::TestWorld& world) {
+             w.m_restAfterFrame = true;
+             world.Frames(1);
+         }},
+        {"idle from outside", [](IdleWorker& w, Testing::TestWorld&) { w.Rest(true); }},
+    };
+    for (const IdleRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        Testing::TestWorld world;
+        std::vector<std::string> journal;
+        const auto take = [&journal] { return std::exchange(journal, {}); };
+        IdleWorker& before = world.Create("before").AddComponent<IdleWorker>(journal);
+        FrameAction& action = world.Create("action").AddComponent<FrameAction>();
+        IdleWorker& after = world.Create("after").AddComponent<IdleWorker>(journal);
+        world.Frames(1);
+        take();
+        row.rest(before, world);
+        row.rest(after, world);
+        take();
+        world.Frames(2);
+        EXPECT_EQ(take(), (std::vector<std::string>{}));
+
+        action.m_action = [&] {
+            before.Rest(false);
+            after.Rest(false);
+        };
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"after:frame"}));
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+
+        // Idle and back within one pass, by a hook before it and by itself.
+        action.m_action = [&] {
+            after.Rest(true);
+            after.Rest(false);
+        };
+        after.m_restAfterFrame = true;
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+        after.Rest(false);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+
+        // Work given while hidden waits for the object; shown while idle, it stays out.
+        row.rest(after, world);
+        take();
+        after.GetSceneObject().SetActive(false);
+        after.Rest(false);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame"}));
+        after.GetSceneObject().SetActive(true);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+        row.rest(after, world);
+        take();
+        after.GetSceneObject().SetActive(false);
+        after.GetSceneObject().SetActive(true);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame"}));
+        after.Rest(false);
+        world.Frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"before:frame", "after:frame"}));
+    }
+}
+
 TEST_F(LifecycleTest, DisablingOneComponentSkipsOnlyItsHooks) {
     Recorder& a = MakeRecorder("a");
     world.Frames(1);
