@@ -75,7 +75,7 @@ std::unique_ptr<btDefaultCollisionConfiguration> SmallPoolConfiguration() {
 
 BulletScene::BulletScene()
     : m_configuration(SmallPoolConfiguration()),
-      m_dispatcher(std::make_unique<btCollisionDispatcher>(m_configuration.get())),
+      m_dispatcher(std::make_unique<OverlapDispatcher>(m_configuration.get())),
       m_broadphase(std::make_unique<QueryBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
@@ -601,7 +601,8 @@ void BulletScene::Rebuild(RigidBodyRecord& body) {
 void BulletScene::Simulate(float seconds) {
     // Bullet keeps contact points from step to step and drops one only once it has drifted
     // apart; a point made while a shape sat deep inside a trigger can outlive the overlap. No
-    // solver needs trigger points, so they are found afresh every step.
+    // solver needs trigger points, so those of the triggers that still get them (against meshes
+    // and compound bodies) are found afresh every step.
     for (int i = 0; i < m_dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *m_dispatcher->getManifoldByIndexInternal(i);
         if (IsTrigger(*manifold.getBody0()) || IsTrigger(*manifold.getBody1())) manifold.clearManifold();

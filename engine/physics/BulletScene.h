@@ -11,6 +11,7 @@
 
 #include "engine/object/TransformWatcher.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OverlapDispatcher.h"
 #include "engine/physics/QueryBroadphase.h"
 #include "engine/physics/RigidBody.h"
 
@@ -89,6 +90,9 @@ public:
     btDiscreteDynamicsWorld& World() { return *m_world; }
     const btDiscreteDynamicsWorld& World() const { return *m_world; }
     QueryBroadphase& Broadphase() { return *m_broadphase; }
+    // The pairs with a trigger that overlapped in the last step without Bullet's contact points
+    // (the others are in the dispatcher's manifolds).
+    const std::vector<OverlapDispatcher::Overlap>& TriggerOverlaps() const { return m_dispatcher->Overlaps(); }
 
     void Add(Collider& collider);
     // A record that moved or was touched: the next sync refreshes it.
@@ -149,7 +153,7 @@ private:
     void RebalanceStaticTree();
 
     std::unique_ptr<btDefaultCollisionConfiguration> m_configuration;
-    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<OverlapDispatcher> m_dispatcher;
     std::unique_ptr<QueryBroadphase> m_broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;

@@ -28,34 +28,12 @@ void ContactTracker::Collect(BulletScene& scene) {
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > kTouching) continue;
-            const ColliderRecord* record0 = scene.ColliderAt(object0, point.m_index0);
-            const ColliderRecord* record1 = scene.ColliderAt(object1, point.m_index1);
-            if (!record0 || !record1 || record0 == record1) continue;
-            if (!BulletScene::IsLive(record0->collider, record0->serial) ||
-                !BulletScene::IsLive(record1->collider, record1->serial))
-                continue;
-            const bool trigger = record0->trigger || record1->trigger;
-            // Pairs Bullet cached before a body changed kind: the same rules as its pair filter.
-            if (trigger ? !record0->owner && !record1->owner
-                        : !(record0->owner && record0->owner->Dynamic()) && !(record1->owner && record1->owner->Dynamic()))
-                continue;
-            const bool zeroIsA = record0->serial < record1->serial;
-            const ColliderRecord& a = zeroIsA ? *record0 : *record1;
-            const ColliderRecord& b = zeroIsA ? *record1 : *record0;
-            if (m_current.empty() || m_current.back().a.serial != a.serial || m_current.back().b.serial != b.serial) {
-                const auto side = [](const ColliderRecord& r) {
-                    return Side{Handle<Collider>(r.collider), Handle<RigidBody>(r.owner ? r.owner->body : nullptr),
-                                r.serial, r.owner ? r.owner->stepVelocity : glm::vec3(0.0f)};
-                };
-                m_current.push_back(Pair{side(a), side(b), trigger, {}});
-            }
-            // Bullet's normal points from object 1 towards object 0.
-            const glm::vec3 normal = ToGlm(point.m_normalWorldOnB);
-            m_current.back().contacts.push_back(
-                {ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f), zeroIsA ? normal : -normal,
-                 point.getDistance()});
+            Add(scene.ColliderAt(object0, point.m_index0), scene.ColliderAt(object1, point.m_index1), &point);
         }
     }
+    // Triggers of simple shapes: overlapping, without points.
+    for (const auto& [object0, object1] : scene.TriggerOverlaps())
+        Add(scene.ColliderAt(*object0, -1), scene.ColliderAt(*object1, -1), nullptr);
     // One entry per pair, in serial order: the same callbacks in the same order every run.
     std::stable_sort(m_current.begin(), m_current.end());
     auto out = m_current.begin();
@@ -70,6 +48,32 @@ void ContactTracker::Collect(BulletScene& scene) {
         }
     }
     m_current.erase(out, m_current.end());
+}
+
+void ContactTracker::Add(const ColliderRecord* record0, const ColliderRecord* record1, const btManifoldPoint* point) {
+    if (!record0 || !record1 || record0 == record1) return;
+    if (!BulletScene::IsLive(record0->collider, record0->serial) || !BulletScene::IsLive(record1->collider, record1->serial))
+        return;
+    const bool trigger = record0->trigger || record1->trigger;
+    // Pairs Bullet cached before a body changed kind: the same rules as its pair filter.
+    if (trigger ? !record0->owner && !record1->owner
+                : !(record0->owner && record0->owner->Dynamic()) && !(record1->owner && record1->owner->Dynamic()))
+        return;
+    const bool zeroIsA = record0->serial < record1->serial;
+    const ColliderRecord& a = zeroIsA ? *record0 : *record1;
+    const ColliderRecord& b = zeroIsA ? *record1 : *record0;
+    if (m_current.empty() || m_current.back().a.serial != a.serial || m_current.back().b.serial != b.serial) {
+        const auto side = [](const ColliderRecord& r) {
+            return Side{Handle<Collider>(r.collider), Handle<RigidBody>(r.owner ? r.owner->body : nullptr), r.serial,
+                        r.owner ? r.owner->stepVelocity : glm::vec3(0.0f)};
+        };
+        m_current.push_back(Pair{side(a), side(b), trigger, {}});
+    }
+    if (!point) return;
+    // Bullet's normal points from object 1 towards object 0.
+    const glm::vec3 normal = ToGlm(point->m_normalWorldOnB);
+    m_current.back().contacts.push_back({ToGlm((point->getPositionWorldOnA() + point->getPositionWorldOnB()) * 0.5f),
+                                         zeroIsA ? normal : -normal, point->getDistance()});
 }
 
 void ContactTracker::Update(BulletScene& scene) {

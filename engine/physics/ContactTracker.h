@@ -9,9 +9,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
+class btManifoldPoint;
+
 namespace Engine {
 
 class BulletScene;
+struct ColliderRecord;
 
 // Turns the touching pairs of each step into trigger and collision enter / stay / exit callbacks.
 class ContactTracker {
@@ -38,6 +41,9 @@ private:
     enum class Phase { Enter, Stay, Exit };
 
     void Collect(BulletScene& scene);
+    // Lists the pair of two colliders found touching (with the point, when there is one), unless
+    // the callbacks leave it out.
+    void Add(const ColliderRecord* record0, const ColliderRecord* record1, const btManifoldPoint* point);
     void Send(const Pair& pair, Phase phase);
     void SendTo(const Side& receiver, const Side& other, const Pair& pair, bool receiverIsA, Phase phase);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/ContactRecorder.h"
@@ -106,6 +110,74 @@ TEST(PhysicsTriggers, ComponentsTurnedOffMidDispatchAreNotCalled) {
     box.SetEnabled(false);
     world.Frames(2);
     EXPECT_EQ(runnerLog.events.size(), 1u) << "no stay or exit once the trigger is gone";
+}
+
+// A trigger of each simple shape, swept in small steps along a line through a still shape of each
+// kind, enters where the two begin to overlap and exits where they part: turned boxes meeting
+// face to face and edge across edge, capsules along each axis, spheres.
+TEST(PhysicsTriggers, EachShapeEntersAndExitsWhereTheShapesMeetAndPart) {
+    struct TriggerSweepCase {
+        const char* name;
+        std::function<void(SceneObject&)> addStill, addMover;
+        glm::vec3 stillDegrees, moverDegrees;
+        glm::vec3 from, to;
+        float enter, exit;  // distances along the way
+    };
+    const auto box = [](glm::vec3 size) { return [size](SceneObject& o) { o.AddComponent<BoxCollider>().m_Size = size; }; };
+    const auto sphere = [](float radius) { return [radius](SceneObject& o) { o.AddComponent<SphereCollider>().m_Radius = radius; }; };
+    const auto capsule = [](CapsuleAxis axis, float radius, float height) {
+        return [=](SceneObject& o) {
+            auto& c = o.AddComponent<CapsuleCollider>();
+            c.m_Direction = axis;
+            c.m_Radius = radius;
+            c.m_Height = height;
+        };
+    };
+    const float root2 = std::sqrt(2.0f);
+    const TriggerSweepCase cases[] = {
+        {"box past a box turned a quarter", box({2, 2, 2}), box({1, 1, 1}), {0, 45, 0}, {0, 0, 0}, {-4, 0, 0}, {4, 0, 0},
+         4 - root2 - 0.5f, 4 + root2 + 0.5f},
+        {"box edge across a box edge", box({2, 2, 2}), box({1, 1, 1}), {0, 0, 45}, {45, 0, 0}, {0, 4, 0}, {0, -4, 0},
+         4 - 1.5f * root2, 4 + 1.5f * root2},
+        {"sphere onto a box face", box({2, 2, 2}), sphere(0.5f), {0, 0, 0}, {0, 0, 0}, {0, 0, -4}, {0, 0, 4}, 2.5f, 5.5f},
+        {"capsule lying along X onto a box", box({2, 2, 2}), capsule(CapsuleAxis::X, 0.5f, 4), {0, 0, 0}, {0, 0, 0},
+         {0, 4, 0}, {0, -4, 0}, 2.5f, 5.5f},
+        {"capsule along X end on into a box", box({2, 2, 2}), capsule(CapsuleAxis::X, 0.5f, 4), {0, 0, 0}, {0, 0, 0},
+         {-5, 0, 0}, {5, 0, 0}, 2.0f, 8.0f},
+        {"capsules crossed", capsule(CapsuleAxis::Z, 0.5f, 4), capsule(CapsuleAxis::X, 0.25f, 2), {0, 0, 0}, {0, 0, 0},
+         {0, 3, 0}, {0, -3, 0}, 2.25f, 3.75f},
+        {"upright capsule's end past a sphere", sphere(1), capsule(CapsuleAxis::Y, 0.5f, 3), {0, 0, 0}, {0, 0, 0},
+         {-4, 1.2f, 0}, {4, 1.2f, 0}, 4 - std::sqrt(2.21f), 4 + std::sqrt(2.21f)},
+        {"sphere past a sphere", sphere(1), sphere(0.5f), {0, 0, 0}, {0, 0, 0}, {-4, 1, 0}, {4, 1, 0},
+         4 - std::sqrt(1.25f), 4 + std::sqrt(1.25f)},
+    };
+    constexpr float kStride = 0.02f;
+    for (const TriggerSweepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        SceneObject& still = world.Create("Still");
+        still.GetTransform().SetEulerAngles(c.stillDegrees);
+        c.addStill(still);
+        SceneObject& mover = world.Create("Mover");
+        mover.GetTransform().SetEulerAngles(c.moverDegrees);
+        mover.AddComponent<RigidBody>().m_IsKinematic = true;
+        c.addMover(mover);
+        mover.GetComponent<Collider>()->m_IsTrigger = true;
+        auto& log = mover.AddComponent<ContactRecorder>();
+
+        const float length = glm::length(c.to - c.from);
+        float entered = -1, exited = -1;
+        for (float along = 0; along <= length; along += kStride) {
+            mover.GetTransform().SetPosition(c.from + (c.to - c.from) * (along / length));
+            world.Frames(1);
+            if (entered < 0 && log.Count("TriggerEnter Still") > 0) entered = along;
+            if (exited < 0 && log.Count("TriggerExit Still") > 0) exited = along;
+        }
+        EXPECT_EQ(log.Count("TriggerEnter Still"), 1);
+        EXPECT_EQ(log.Count("TriggerExit Still"), 1);
+        EXPECT_NEAR(entered, c.enter, kStride);
+        EXPECT_NEAR(exited, c.exit, kStride);
+    }
 }
 
 }  // namespace
