@@ -9,6 +9,7 @@
 #include "engine/physics/CastPath.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/QueryBroadphase.h"
+#include "engine/physics/SphereSweep.h"
 
 namespace Engine {
 
@@ -165,13 +166,29 @@ class SweepCandidates : public btBroadphaseRayCallback {
 public:
     SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                     btCollisionWorld::ConvexResultCallback& result)
-        : m_shape(shape), m_from(from), m_to(to), m_result(result) {}
+        : m_shape(shape), m_from(from), m_to(to), m_result(result) {
+        // A sphere keeps no orientation to turn: the plain shapes it meets are swept directly.
+        if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+            m_sphere.emplace(static_cast<const btSphereShape&>(shape).getRadius(), from.getOrigin(), to.getOrigin());
+    }
     bool process(const btBroadphaseProxy* proxy) override {
         if (m_result.m_closestHitFraction == 0.0f) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (m_result.needsCollision(object->getBroadphaseHandle()))
+        if (!m_result.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (!m_sphere || !SphereSweep::Handles(shape)) {
             btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), m_result, 0.0f);
+            return true;
+        }
+        // What Bullet's own cast would report of it, as objectQuerySingle hands it over.
+        btConvexCast::CastResult touch;
+        if (m_sphere->Against(shape, object->getWorldTransform(), touch) &&
+            touch.m_fraction < m_result.m_closestHitFraction) {
+            btCollisionWorld::LocalConvexResult hit(object, nullptr, touch.m_normal.normalized(), touch.m_hitPoint,
+                                                    touch.m_fraction);
+            m_result.addSingleResult(hit, true);
+        }
         return true;
     }
     void Run(btBroadphaseInterface& broadphase) {
@@ -231,6 +248,7 @@ private:
     const btTransform& m_from;
     const btTransform& m_to;
     btCollisionWorld::ConvexResultCallback& m_result;
+    std::optional<SphereSweep> m_sphere;
 };
 
 struct Sweep {
