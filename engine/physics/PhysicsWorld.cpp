@@ -213,14 +213,6 @@ public:
         SweepBox(min, max, low, high);
         broadphase.aabbTest(low, high, *this);
     }
-    // The same candidates by the box of the sweep, the still ones as `path` keeps them.
-    void RunAlong(QueryBroadphase& broadphase, CastPath& path, LayerMask layers) {
-        btVector3 min, max, low, high;
-        ShapeBox(min, max);
-        SweepBox(min, max, low, high);
-        path.Visit(broadphase, low, high, m_to.getOrigin() - m_from.getOrigin(), layers.m_Value, *this);
-    }
-
 private:
     // The shape's box about its centre, as it is turned.
     void ShapeBox(btVector3& min, btVector3& max) const {
@@ -257,7 +249,7 @@ struct Sweep {
     bool valid;
 };
 
-Sweep MakeSweep(const glm::vec3& direction, float maxDistance) {
+inline Sweep MakeSweep(const glm::vec3& direction, float maxDistance) {
     const float norm = glm::length(direction);
     const float length = std::min(maxDistance, kFarthest);
     if (!(norm > 1e-6f) || !(length > 0.0f)) return {btVector3(0, 0, 0), 0.0f, false};
@@ -328,7 +320,7 @@ HitList CastRay(BulletScene& scene, const glm::vec3& origin, const glm::vec3& di
 
 HitList CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec3& origin, const glm::quat& orientation,
                   const glm::vec3& direction, float maxDistance, LayerMask layers, QueryTriggers triggers, bool all,
-                  const Transform* ignoring = nullptr, CastPath* path = nullptr) {
+                  const Transform* ignoring = nullptr) {
     HitList hits(all);
     const Sweep sweep = MakeSweep(direction, maxDistance);
     if (!sweep.valid) return hits;
@@ -342,12 +334,46 @@ HitList CastShape(BulletScene& scene, const btConvexShape& shape, const glm::vec
     to.setOrigin(from.getOrigin() + sweep.direction * sweep.length);
     SweepCallback callback(filter, hits, sweep.length);
     SweepCandidates candidates(shape, from, to, callback);
-    if (path)
-        candidates.RunAlong(scene.Broadphase(), *path, layers);
-    else
-        candidates.Run(scene.Broadphase());
+    candidates.Run(scene.Broadphase());
     return hits;
 }
+
+// A sphere cast along a kept path, whose sweep is set up only once the path hands it a
+// candidate: most of a bullet's steps meet nothing, and then cost no more than the path's look.
+class PathSweep : public btBroadphaseAabbCallback {
+public:
+    PathSweep(BulletScene& scene, CastPath& path, float radius, const btVector3& from, const btVector3& to,
+              float length, LayerMask layers, QueryTriggers triggers)
+        : m_scene(scene), m_path(path), m_radius(radius), m_fromPoint(from), m_toPoint(to), m_length(length),
+          m_layers(layers), m_triggers(triggers) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!m_candidates) {
+            m_from.setIdentity();
+            m_from.setOrigin(m_fromPoint);
+            m_to.setIdentity();
+            m_to.setOrigin(m_toPoint);
+            m_filter.emplace(m_scene, m_layers, m_triggers);
+            m_callback.emplace(*m_filter, m_hits, m_length);
+            m_candidates.emplace(m_path.Sphere(m_radius), m_from, m_to, *m_callback);
+        }
+        return m_candidates->process(proxy);
+    }
+    const std::optional<RaycastHit>& Nearest() const { return m_hits.Nearest(); }
+
+private:
+    BulletScene& m_scene;
+    CastPath& m_path;
+    float m_radius;
+    btVector3 m_fromPoint, m_toPoint;
+    btTransform m_from, m_to;  // unturned, set up with the first candidate
+    float m_length;
+    LayerMask m_layers;
+    QueryTriggers m_triggers;
+    HitList m_hits{false};
+    std::optional<QueryFilter> m_filter;
+    std::optional<SweepCallback> m_callback;
+    std::optional<SweepCandidates> m_candidates;
+};
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -370,9 +396,19 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
 std::optional<RaycastHit> PhysicsWorld::SphereCast(CastPath& path, const glm::vec3& origin, float radius,
                                                    const glm::vec3& direction, float maxDistance, LayerMask layers,
                                                    QueryTriggers triggers) {
-    return CastShape(*m_scene, path.Sphere(radius), origin, glm::quat(1, 0, 0, 0), direction, maxDistance, layers,
-                     triggers, false, nullptr, &path)
-        .Nearest();
+    const Sweep sweep = MakeSweep(direction, maxDistance);
+    if (!sweep.valid) return std::nullopt;
+    m_scene->SyncIfChanged();
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = from + sweep.direction * sweep.length;
+    // The box of the sweep, as the plain cast's walk of the trees takes it.
+    const btVector3 reach(radius, radius, radius);
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    PathSweep sweeping(*m_scene, path, radius, from, to, sweep.length, layers, triggers);
+    path.Visit(m_scene->Broadphase(), low - reach, high + reach, to - from, layers.m_Value, sweeping);
+    return sweeping.Nearest();
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
