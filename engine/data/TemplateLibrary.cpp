@@ -2,12 +2,17 @@
 
 #include "engine/data/ContentFile.h"
 #include "engine/data/InstantiateRecipe.h"
+#include "engine/reflect/JsonText.h"
 
 namespace Engine {
 
 TemplateLibrary::TemplateLibrary(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-TemplateLibrary::~TemplateLibrary() = default;
+TemplateLibrary::~TemplateLibrary() {
+    // The parsed files are the bulk of what a run frees at its end: freed leaves first, at a
+    // fraction of the library's own teardown.
+    for (auto& [name, file] : m_files) JsonText::Release(file->root);
+}
 
 bool TemplateLibrary::Exists(const std::string& name) const {
     if (name.empty()) return false;

@@ -26,13 +26,14 @@ std::string FieldTable::NameList() const {
 void FieldTable::AppendBase(const FieldTable& base, std::ptrdiff_t baseOffset) {
     for (Field field : base.fields) {
         field.offset += baseOffset;
-        fields.push_back(field);
+        Append(field);
     }
     deep = deep || base.deep;
 }
 
 void FieldTable::Append(Field field) {
     deep = deep || field.ops->deep;
+    repeatsNames = repeatsNames || Find(field.name);
     fields.push_back(field);
 }
 

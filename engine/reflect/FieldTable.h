@@ -47,6 +47,8 @@ struct FieldTable {
     std::vector<Field> fields;
     // Some field holds a reference or an owned object, so copies walk it instead of assigning.
     bool deep = false;
+    // Some name is declared twice (a derived type's field hiding a base's).
+    bool repeatsNames = false;
 
     const Field* Find(std::string_view name) const;
     std::vector<std::string_view> Names() const;

@@ -59,28 +59,35 @@ void RefuseUnknownKeys(const Reflect::FieldTable& table, const JsonLayer& layer)
 
 void ReadLayers(const Reflect::FieldTable& table, void* object, std::span<const JsonLayer> layers) {
     std::array<std::size_t, kMaxLayers> matched{};
-    for (const auto& layer : layers)
+    // Members not yet matched to a field, over all layers: a layer mostly sets a few of many
+    // fields, and once each of its members has found its field the rest of the table is not
+    // searched (unless a name comes twice in the table, when one member sets two fields).
+    std::size_t unmatched = 0;
+    for (const auto& layer : layers) {
         if (!layer.value->is_object())
             Expected(*layer.context, "an object with the fields of " + table.typeName, *layer.value);
+        unmatched += layer.value->size();
+    }
 
-    for (const Reflect::Field& field : table.fields) {
-        std::array<JsonLayer, kMaxLayers> found{};
+    for (auto field = table.fields.begin(); field != table.fields.end() && (unmatched > 0 || table.repeatsNames); ++field) {
+        std::array<JsonLayer, kMaxLayers> found;
         std::size_t count = 0;
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            const auto it = layers[i].value->find(field.name);
+            const auto it = layers[i].value->find(field->name);
             if (it == layers[i].value->end()) continue;
             ++matched[i];
             found[count++] = {&*it, layers[i].context};
         }
         if (count == 0) continue;
-        for (std::size_t i = 0; i < count; ++i) found[i].context->Path().Push(field.name);
-        if (Reflect::HasFlag(field.note.flags, Reflect::FieldFlags::RunTimeState) && found[0].context->Strict())
-            found[0].context->Fail(std::string(field.name) + " of " + table.typeName +
+        unmatched -= count;
+        for (std::size_t i = 0; i < count; ++i) found[i].context->Path().Push(field->name);
+        if (Reflect::HasFlag(field->note.flags, Reflect::FieldFlags::RunTimeState) && found[0].context->Strict())
+            found[0].context->Fail(std::string(field->name) + " of " + table.typeName +
                                    " is run-time state, filled while the game runs, not a designer field");
-        if (field.ops->kind == Reflect::FieldKind::Record)
-            ReadLayers(field.ops->record(), field.In(object), std::span<const JsonLayer>(found.data(), count));
+        if (field->ops->kind == Reflect::FieldKind::Record)
+            ReadLayers(field->ops->record(), field->In(object), std::span<const JsonLayer>(found.data(), count));
         else
-            field.ops->read(*field.ops, field.In(object), *found[0].value, *found[0].context);
+            field->ops->read(*field->ops, field->In(object), *found[0].value, *found[0].context);
         for (std::size_t i = 0; i < count; ++i) found[i].context->Path().Pop();
     }
 

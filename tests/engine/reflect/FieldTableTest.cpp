@@ -47,6 +47,13 @@ struct BeamRecord {
 };
 BOOST_DESCRIBE_STRUCT(BeamRecord, (), (m_Beam, m_Lights))
 
+// A derived record declaring a field of its base's name again: its table lists both.
+struct BeamRecordRenamed : BeamRecord {
+    Beam m_Beam = Beam::Narrow;
+    float m_Width = 1;
+};
+BOOST_DESCRIBE_STRUCT(BeamRecordRenamed, (BeamRecord), (m_Beam, m_Width))
+
 }  // namespace Engine::FieldTableTest
 
 ENGINE_REGISTER_COMPONENT(Engine::FieldTableTest::Searchlight)
@@ -165,6 +172,14 @@ TEST(FieldTable, RecordsKeepNumbersForEnumerationsAndBitsForLayerMasks) {
     EXPECT_EQ(back.m_Lights.m_Value, 512u);
     // A name is content's way of writing it; a record with one is malformed.
     EXPECT_FALSE(Records::Read(R"({"m_Beam":"Flood"})", back));
+}
+
+TEST(FieldTable, AKeyNamingABaseFieldAndTheFieldHidingItSetsBoth) {
+    BeamRecordRenamed record;
+    ASSERT_TRUE(Records::Read(R"({"m_Beam":2})", record));
+    EXPECT_EQ(static_cast<const BeamRecord&>(record).m_Beam, Beam::Flood);
+    EXPECT_EQ(record.m_Beam, Beam::Flood);
+    EXPECT_EQ(record.m_Width, 1.0f);
 }
 
 }  // namespace
