@@ -1,11 +1,39 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/object/SceneObject.h"
 
 namespace Engine {
+
+namespace {
+
+// Four floats worked on at once (the compiler's vector extension: SSE on x86-64, NEON on ARM).
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const glm::vec4& column) {
+    Lanes lanes;
+    std::memcpy(&lanes, &column, sizeof lanes);
+    return lanes;
+}
+
+// glm's product of 4x4 matrices, column by column in the same order of operations (so to the
+// same bits), four lanes at a time instead of sixty-four scalar steps: a chain of transforms
+// multiplies one of these per link.
+glm::mat4 Product(const glm::mat4& a, const glm::mat4& b) {
+    const Lanes a0 = LoadLanes(a[0]), a1 = LoadLanes(a[1]), a2 = LoadLanes(a[2]), a3 = LoadLanes(a[3]);
+    glm::mat4 result;
+    for (int column = 0; column < 4; ++column) {
+        const glm::vec4& bc = b[column];
+        const Lanes lanes = a0 * bc.x + a1 * bc.y + a2 * bc.z + a3 * bc.w;
+        std::memcpy(&result[column], &lanes, sizeof lanes);
+    }
+    return result;
+}
+
+}  // namespace
 
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -40,10 +68,17 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::MarkStale() {
-    if (m_stale) return;
-    m_stale = true;
-    NotifyWatchers();
-    for (Transform* child : m_children) child->MarkStale();
+    if (!m_stale) {
+        m_stale = true;
+        NotifyWatchers();
+    }
+    m_matrix.stale = true;
+    if (!m_children.empty()) MarkChildrenStale();
+}
+
+void Transform::MarkChildrenStale() {
+    for (Transform* child : m_children)
+        if (!child->FullyStale()) child->MarkStale();
 }
 
 void Transform::Watch(TransformWatcher& watcher) {
@@ -65,22 +100,12 @@ void Transform::NotifyWatchers() const {
 }
 
 void Transform::Recompute() const {
-    // Translation * rotation * scale, written out: the rotation's columns scaled, the position as
-    // the last column (what the two products give, without their multiplications by 0 and 1).
-    glm::mat4 local = glm::mat4_cast(m_localRotation);
-    local[0] *= m_localScale.x;
-    local[1] *= m_localScale.y;
-    local[2] *= m_localScale.z;
-    local[3] = glm::vec4(m_localPosition, 1.0f);
-    m_world.hasInverse = false;
     if (m_parent) {
         const WorldPose& parent = m_parent->Cached();
-        m_world.matrix = parent.matrix * local;
-        m_world.position = glm::vec3(parent.matrix * glm::vec4(m_localPosition, 1.0f));
+        m_world.position = glm::vec3(m_parent->CachedMatrix() * glm::vec4(m_localPosition, 1.0f));
         m_world.rotation = glm::normalize(parent.rotation * m_localRotation);
         m_world.scale = parent.scale * m_localScale;
     } else {
-        m_world.matrix = local;
         m_world.position = m_localPosition;
         m_world.rotation = m_localRotation;
         m_world.scale = m_localScale;
@@ -89,15 +114,28 @@ void Transform::Recompute() const {
     m_stale = false;
 }
 
+void Transform::RecomputeMatrix() const {
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position as
+    // the last column (what the two products give, without their multiplications by 0 and 1).
+    glm::mat4 local = glm::mat4_cast(m_localRotation);
+    local[0] *= m_localScale.x;
+    local[1] *= m_localScale.y;
+    local[2] *= m_localScale.z;
+    local[3] = glm::vec4(m_localPosition, 1.0f);
+    m_matrix.matrix = m_parent ? Product(m_parent->CachedMatrix(), local) : local;
+    m_matrix.stale = false;
+    m_matrix.hasInverse = false;
+}
+
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 
 const glm::mat4& Transform::CachedInverse() const {
-    Cached();
-    if (!m_world.hasInverse) {
-        m_world.inverse = glm::inverse(m_world.matrix);
-        m_world.hasInverse = true;
+    const glm::mat4& matrix = CachedMatrix();
+    if (!m_matrix.hasInverse) {
+        m_matrix.inverse = glm::inverse(matrix);
+        m_matrix.hasInverse = true;
     }
-    return m_world.inverse;
+    return m_matrix.inverse;
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {

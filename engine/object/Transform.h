@@ -46,7 +46,7 @@ public:
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
-    glm::mat4 LocalToWorld() const { return Cached().matrix; }
+    glm::mat4 LocalToWorld() const { return CachedMatrix(); }
     glm::mat4 WorldToLocal() const { return CachedInverse(); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -82,32 +82,46 @@ public:
     void NotifyWatchers() const;
 
 private:
-    // The world values, kept until this transform or an ancestor changes. A stale transform has
+    // The world pose, kept until this transform or an ancestor changes. A stale transform has
     // only stale descendants, so marking stops at the first one already marked.
     struct WorldPose {
-        glm::mat4 matrix{1.0f};
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         std::uint64_t stamp = 0;
-        // The matrix's inverse, worked out the first time a child or a caller asks for it.
+    };
+    // The world matrix, worked out only when asked for (by a child, a point to place, a
+    // renderer): most of what moves each step is read for its pose alone. Marked with the pose.
+    struct WorldMatrix {
+        glm::mat4 matrix{1.0f};
+        // Its inverse, worked out the first time a child or a caller asks for it.
         glm::mat4 inverse{1.0f};
+        bool stale = true;
         bool hasInverse = false;
     };
     const WorldPose& Cached() const {
         if (m_stale) Recompute();
         return m_world;
     }
+    const glm::mat4& CachedMatrix() const {
+        if (m_matrix.stale) RecomputeMatrix();
+        return m_matrix.matrix;
+    }
     void Recompute() const;
+    void RecomputeMatrix() const;
     const glm::mat4& CachedInverse() const;
+    // A matrix worked out while the pose was stale (for a point to place) must go too, and with
+    // it the children's, which it may have served: marking goes on until both are stale.
+    bool FullyStale() const { return m_stale && m_matrix.stale; }
     void MarkStale();
+    void MarkChildrenStale();
     // Layouts and followers set the same values frame after frame: only a change (to the bit)
     // marks the subtree stale.
     template <class Value>
     void Assign(Value& field, const Value& value) {
         if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
         field = value;
-        MarkStale();
+        if (!FullyStale()) MarkStale();
     }
 
     SceneObject* m_owner;
@@ -117,6 +131,7 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable WorldPose m_world;
+    mutable WorldMatrix m_matrix;
     mutable bool m_stale = true;
     TransformWatcher* m_watchers = nullptr;
     static inline std::uint64_t s_parentChanges = 0;

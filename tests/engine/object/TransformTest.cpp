@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "support/TestWorld.h"
 
@@ -72,16 +74,51 @@ TEST(Transform, AReadWorldPoseFollowsEveryChangeAboveIt) {
         middle.SetLocalPosition({1, 0, 0});
         Transform& leaf = world.Create("leaf", &middle).GetTransform();
         leaf.SetLocalPosition({0, 0, 1});
+        // Read for points only, never for its pose: its matrix is kept apart from the pose.
+        Transform& pointLeaf = world.Create("point leaf", &middle).GetTransform();
+        pointLeaf.SetLocalPosition({0, 0, 1});
         Transform& other = world.Create("other").GetTransform();
         other.SetLocalPosition({10, 0, 0});
         ExpectNear(leaf.Position(), {1, 0, 1});
+        ExpectNear(pointLeaf.TransformPoint({0, 0, 0}), {1, 0, 1});
         const std::uint64_t stamp = leaf.WorldStamp();
 
         c.change(root, middle, other);
         ExpectNear(leaf.Position(), c.position);
         ExpectNear(leaf.InverseTransformPoint(leaf.Position()), {0, 0, 0});
         EXPECT_NE(leaf.WorldStamp(), stamp) << "readers that keep the stamp look again";
+        ExpectNear(pointLeaf.TransformPoint({0, 0, 0}), c.position);
     }
+}
+
+// A world matrix is the product of the local ones down the chain, to the bit as glm multiplies
+// them: runs stay repeatable however the product is worked out.
+TEST(Transform, AWorldMatrixIsTheChainsProductToTheBit) {
+    Testing::TestWorld world;
+    Transform& root = world.Create("root").GetTransform();
+    root.SetLocalPosition({3.7f, -1.25f, 40.1f});
+    root.SetLocalEulerAngles({12.5f, 97.0f, -33.0f});
+    root.SetLocalScale({1.5f, 0.75f, -2.0f});
+    Transform& middle = world.Create("middle", &root).GetTransform();
+    middle.SetLocalPosition({-0.3f, 8.0f, 0.01f});
+    middle.SetLocalEulerAngles({-71.0f, 4.4f, 180.5f});
+    middle.SetLocalScale({0.9f, 1.1f, 1.3f});
+    Transform& leaf = world.Create("leaf", &middle).GetTransform();
+    leaf.SetLocalPosition({0.5f, 0.25f, -6.0f});
+    leaf.SetLocalEulerAngles({5.0f, -15.0f, 25.0f});
+
+    const auto localMatrix = [](const Transform& t) {
+        return glm::translate(glm::mat4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+               glm::scale(glm::mat4(1.0f), t.LocalScale());
+    };
+    const glm::mat4 expected = localMatrix(root) * localMatrix(middle) * localMatrix(leaf);
+    const glm::mat4 matrix = leaf.LocalToWorld();
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(testing::Message() << "column " << column << ", row " << row);
+            EXPECT_EQ(std::memcmp(&matrix[column][row], &expected[column][row], sizeof(float)), 0)
+                << matrix[column][row] << " != " << expected[column][row];
+        }
 }
 
 class CountingTransformWatcher final : public TransformWatcher {
