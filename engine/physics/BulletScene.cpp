@@ -85,6 +85,11 @@ BulletScene::BulletScene()
     m_world->getPairCache()->setOverlapFilterCallback(m_pairFilter.get());
     // Only what is awake has its box refreshed by a step (see Attach).
     m_world->setForceUpdateAllAabbs(false);
+    // A box that leaves its entry in the broadphase's moving tree is filed again and paired again
+    // against both trees (some 900 instructions), and the runner's triggers outran Bullet's slack
+    // of 5 cm every step. An entry stretched ahead of its move by its own half size is filed again
+    // only every few steps; the pairs it meets early are tested exactly all the same.
+    m_broadphase->setVelocityPrediction(1.0f);
 }
 
 BulletScene::~BulletScene() {
