@@ -5,6 +5,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BoxSweepScreen.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/CastPath.h"
 #include "engine/physics/ContactTracker.h"
@@ -176,6 +177,11 @@ public:
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!m_result.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape& shape = *object->getCollisionShape();
+        if (m_shape.getShapeType() == BOX_SHAPE_PROXYTYPE && shape.getShapeType() == BOX_SHAPE_PROXYTYPE &&
+            !BoxSweepScreen::MayTouch(static_cast<const btBoxShape&>(m_shape), m_from,
+                                      m_to.getOrigin() - m_from.getOrigin(), static_cast<const btBoxShape&>(shape),
+                                      object->getWorldTransform()))
+            return true;
         if (!m_sphere || !SphereSweep::Handles(shape)) {
             btCollisionWorld::objectQuerySingle(&m_shape, m_from, m_to, object, object->getCollisionShape(),
                                                 object->getWorldTransform(), m_result, 0.0f);
