@@ -24,7 +24,11 @@ void WeaponPointPositioner::OnPhysicsStep() {
     if (!runner || !runner->m_MovementContainer) return;
     Engine::Transform& self = GetTransform();
     glm::vec3 position = self.Position();
-    position.x = PointX(runner->m_MovementContainer->GetTransform().Position().x, m_Offset);
+    const float x = PointX(runner->m_MovementContainer->GetTransform().Position().x, m_Offset);
+    // Where it stands already (the runner not steering): set again, its local position would only
+    // be rounded afresh through its parent's inverse, and everything that follows it moved.
+    if (x == position.x) return;
+    position.x = x;
     self.SetPosition(position);
 }
 
