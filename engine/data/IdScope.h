@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -18,6 +20,9 @@ public:
     void AddNested(const std::string& id, const IdScope& scope) { m_nested.emplace(id, &scope); }
 
     SceneObject* Find(std::string_view path) const;
+    // This scope's own ids with their objects (not those of nested scopes), in no set order.
+    std::vector<std::pair<std::string, SceneObject*>> Ids() const { return {m_objects.begin(), m_objects.end()}; }
+    bool HasNested() const { return !m_nested.empty(); }
 
 private:
     // Finds by string_view without making a string.

@@ -1,6 +1,7 @@
 #include "engine/data/Instantiate.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/data/ContentError.h"
 #include "engine/data/InstantiateRecipe.h"
@@ -36,13 +37,16 @@ SceneObject* FromTemplate(World& world, const TemplateRef& source, Transform* pa
         return nullptr;
     }
     std::unique_ptr<InstantiateRecipe>& recipe = world.GetTemplates().RecipeOf(source.name);
-    if (recipe && recipe->Exact()) return &Finish(recipe->Make(world, parent), pose);
+    if (recipe && recipe->Exact()) {
+        std::vector<SceneObject*> made;
+        return &Finish(recipe->Make(world, parent, nullptr, made), pose);
+    }
     ObjectBuilder builder(world, world.GetAssets(), world.GetTemplates());
     try {
         SceneObject& root = builder.BuildTemplate(source.name, parent, nullptr);
         builder.Resolve();
         // Kept before any hook runs on it: the copies after it start as this one does.
-        if (!recipe) recipe = std::make_unique<InstantiateRecipe>(root);
+        if (!recipe) recipe = std::make_unique<InstantiateRecipe>(root, builder.TemplateIds());
         return &Finish(root, pose);
     } catch (const ContentError& e) {
         Log::Get().Error("[Instantiate] cannot build the template '" + source.name + "': " + e.what());

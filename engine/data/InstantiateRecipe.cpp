@@ -1,9 +1,11 @@
 #include "engine/data/InstantiateRecipe.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "engine/data/IdScope.h"
 #include "engine/data/ObjectCopy.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -29,18 +31,24 @@ void InstantiateRecipe::CopyAllFields(const std::vector<FieldCopy>& copies, cons
     for (const FieldCopy& copy : copies) copy.type->CopyFields(*copy.from, *copy.to, &remap);
 }
 
-InstantiateRecipe::InstantiateRecipe(const SceneObject& built) {
+InstantiateRecipe::InstantiateRecipe(const SceneObject& built, const IdScope& ids) {
     Reflect::ObjectRemap remap;
     std::vector<FieldCopy> copies;
-    Take(built, -1, remap, copies);
+    std::vector<const SceneObject*> taken;
+    Take(built, -1, remap, copies, taken);
     CopyAllFields(copies, remap);
+    for (auto& [id, object] : ids.Ids()) {
+        const auto piece = std::find(taken.begin(), taken.end(), object);
+        if (piece != taken.end()) m_ids.emplace_back(id, static_cast<std::uint32_t>(piece - taken.begin()));
+    }
 }
 
 InstantiateRecipe::~InstantiateRecipe() = default;
 
 void InstantiateRecipe::Take(const SceneObject& built, int parent, Reflect::ObjectRemap& remap,
-                             std::vector<FieldCopy>& copies) {
+                             std::vector<FieldCopy>& copies, std::vector<const SceneObject*>& taken) {
     const int index = static_cast<int>(m_pieces.size());
+    taken.push_back(&built);
     auto object = std::make_unique<SceneObject>(built.GetWorld(), built.Name());
     if (parent >= 0)
         object->GetTransform().SetParent(&m_pieces[static_cast<std::size_t>(parent)].object->GetTransform(), false);
@@ -60,19 +68,25 @@ void InstantiateRecipe::Take(const SceneObject& built, int parent, Reflect::Obje
         piece.parts.push_back({type, std::move(kept), component->Enabled()});
         ++m_partCount;
     }
-    for (const Transform* child : built.GetTransform().Children()) Take(child->Owner(), index, remap, copies);
+    for (const Transform* child : built.GetTransform().Children()) Take(child->Owner(), index, remap, copies, taken);
 }
 
-SceneObject& InstantiateRecipe::Make(World& world, Transform* parent) const {
+void InstantiateRecipe::InOrder(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().Children()) InOrder(child->Owner(), out);
+}
+
+SceneObject& InstantiateRecipe::Make(World& world, Transform* parent, Scene* scene, std::vector<SceneObject*>& made) const {
     Reflect::ObjectRemap remap;
     remap.Reserve(m_pieces.size() + m_partCount);
     std::vector<FieldCopy> copies;
     copies.reserve(m_partCount);
-    std::vector<SceneObject*> made;
-    made.reserve(m_pieces.size());
+    const std::size_t first = made.size();
+    made.reserve(first + m_pieces.size());
     for (const Piece& piece : m_pieces) {
-        Transform* under = piece.parent < 0 ? parent : &made[static_cast<std::size_t>(piece.parent)]->GetTransform();
-        SceneObject& copy = world.CreateDormant(piece.object->Name(), under, nullptr);
+        Transform* under =
+            piece.parent < 0 ? parent : &made[first + static_cast<std::size_t>(piece.parent)]->GetTransform();
+        SceneObject& copy = world.CreateDormant(piece.object->Name(), under, scene);
         copy.ReserveComponents(piece.parts.size());
         CopyObjectProperties(*piece.object, copy);
         remap.Add(piece.object.get(), &copy);
@@ -85,7 +99,7 @@ SceneObject& InstantiateRecipe::Make(World& world, Transform* parent) const {
         made.push_back(&copy);
     }
     CopyAllFields(copies, remap);
-    return *made.front();
+    return *made[first];
 }
 
 }  // namespace Engine

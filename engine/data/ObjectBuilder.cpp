@@ -7,6 +7,7 @@
 
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/ContentError.h"
+#include "engine/data/InstantiateRecipe.h"
 #include "engine/reflect/JsonFieldReader.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/object/SceneObject.h"
@@ -69,7 +70,9 @@ SceneObject& ObjectBuilder::Build(const nlohmann::json& entry, ContentReader& re
 }
 
 SceneObject& ObjectBuilder::BuildTemplate(const std::string& name, Transform* parent, Scene* scene) {
+    const std::size_t scopeIndex = m_scopes.size();
     SceneObject& root = BuildTemplateFile(name, parent, scene, {});
+    m_templateIds = &m_scopes[scopeIndex];
     m_roots.push_back(&root);
     return root;
 }
@@ -173,9 +176,9 @@ SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentRe
         JsonPathStep step(reader.Path(), std::string_view("template"));
         reader.Fail("the template '" + name + "' contains itself");
     }
-    const std::size_t scopeIndex = m_scopes.size();
-    SceneObject& root = BuildTemplateFile(name, parent, scene, inner);
-    if (!id.empty()) Register(id, root, reader, &m_scopes[scopeIndex]);
+    const IdScope* ids = nullptr;
+    SceneObject& root = BuildPlaced(name, parent, scene, inner, ids);
+    if (!id.empty()) Register(id, root, reader, ids);
     ReadProperties({found[kInstanceName], found[kInstanceTag], found[kInstanceLayer], found[kInstanceActive],
                     found[kInstanceTransform]},
                    reader, root);
@@ -189,6 +192,98 @@ SceneObject& ObjectBuilder::BuildInstance(const nlohmann::json& entry, ContentRe
                                " with a " + override.type + " component to override");
     }
     return root;
+}
+
+SceneObject& ObjectBuilder::BuildPlaced(const std::string& name, Transform* parent, Scene* scene,
+                                        const Overrides& overrides, const IdScope*& ids) {
+    // A template placed again in a load (a card of the shop, a tree by the track) is copied from
+    // a recipe, and its overrides are read over the copy: the same objects as a build from its
+    // file with the overrides as layers, at a fraction of the reading. The recipe is what the
+    // template builds alone, made at its second placing. A template that places templates, or
+    // an instance with as many overrides as a read takes layers, is built from its file.
+    const TemplateFile& file = m_templates.Get(name);
+    if (!file.placesTemplates && overrides.size() < JsonRead::kMaxLayers) {
+        InstantiateRecipe* recipe = m_templates.RecipeOf(name).get();
+        if (recipe && recipe->Exact()) {
+            std::vector<SceneObject*> made;
+            SceneObject& root = recipe->Make(m_world, parent, scene, made);
+            m_created.insert(m_created.end(), made.begin(), made.end());
+            ids = &ScopeOf(*recipe, made);
+            ReadOverridesOver(*recipe, made, overrides);
+            return root;
+        }
+        SceneObject* built = nullptr;
+        if (!recipe && ++m_placed[name] > 1 && (recipe = BuildAlone(name, parent, scene, built))) {
+            std::vector<SceneObject*> objects;
+            InstantiateRecipe::InOrder(*built, objects);
+            ids = &ScopeOf(*recipe, objects);
+            ReadOverridesOver(*recipe, objects, overrides);
+            return *built;
+        }
+    }
+    const std::size_t scopeIndex = m_scopes.size();
+    SceneObject& root = BuildTemplateFile(name, parent, scene, overrides);
+    ids = &m_scopes[scopeIndex];
+    return root;
+}
+
+InstantiateRecipe* ObjectBuilder::BuildAlone(const std::string& name, Transform* parent, Scene* scene,
+                                             SceneObject*& built) {
+    if (m_unbuildable.contains(name)) return nullptr;
+    ObjectBuilder alone(m_world, m_assets, m_templates);
+    try {
+        built = &alone.BuildTemplate(name, parent, scene);
+        alone.Resolve();
+    } catch (const ContentError&) {
+        // A template that only builds with its instance's overrides (one overriding a field of
+        // the wrong kind, say): the layered build says what is wrong, or builds it.
+        alone.DiscardBuilt();
+        m_unbuildable.insert(name);
+        return nullptr;
+    }
+    m_created.insert(m_created.end(), alone.m_created.begin(), alone.m_created.end());
+    auto& recipe = m_templates.RecipeOf(name);
+    recipe = std::make_unique<InstantiateRecipe>(*built, alone.TemplateIds());
+    return recipe.get();
+}
+
+void ObjectBuilder::ReadOverridesOver(const InstantiateRecipe& recipe, const std::vector<SceneObject*>& objects,
+                                      const Overrides& overrides) {
+    if (overrides.empty()) return;
+    const auto& ids = recipe.Ids();
+    for (std::size_t piece = 0; piece < objects.size(); ++piece) {
+        // As a build from the file: the root answers to no path and to its id, the others to their id.
+        Overrides mine;
+        for (const OverrideTarget& target : overrides)
+            if ((target.path.empty() && piece == 0) ||
+                std::any_of(ids.begin(), ids.end(), [&](const auto& id) { return id.second == piece && id.first == target.path; }))
+                mine.push_back(target);
+        if (mine.empty()) continue;
+        std::vector<bool> used(mine.size(), false);
+        for (const auto& component : objects[piece]->Components()) {
+            const TypeInfo& info = *TypeRegistry::Get().FindOf(*component);
+            Layers layers;
+            AddOverrides(mine, used, info.name, layers);
+            if (layers.count > 0) info.ReadFields(*component, std::span<const JsonLayer>(layers.items.data(), layers.count));
+        }
+    }
+}
+
+IdScope& ObjectBuilder::ScopeOf(const InstantiateRecipe& recipe, const std::vector<SceneObject*>& objects) {
+    IdScope& scope = m_scopes.emplace_back();
+    for (const auto& [id, piece] : recipe.Ids()) scope.Add(id, *objects[piece]);
+    return scope;
+}
+
+void ObjectBuilder::AddOverrides(const Overrides& mine, std::vector<bool>& used, std::string_view type, Layers& layers) {
+    // An override changes the first component of its type on the object.
+    for (std::size_t o = 0; o < mine.size(); ++o) {
+        Override& override = *mine[o].source;
+        if (used[o] || override.type != type) continue;
+        used[o] = true;
+        override.applied = true;
+        layers.Add({override.fields, &override.reader});
+    }
 }
 
 SceneObject& ObjectBuilder::BuildTemplateFile(const std::string& name, Transform* parent, Scene* scene,
@@ -227,26 +322,14 @@ void ObjectBuilder::ReadComponents(const nlohmann::json& list, ContentReader& re
             component.SetEnabled(value);
         }
 
-        // An override changes the first component of its type on the object. Layers beyond the
-        // most a read takes are counted, not kept: they fail below.
-        std::array<JsonLayer, JsonRead::kMaxLayers> layers;
-        std::size_t layerCount = 0;
-        const auto addLayer = [&](const JsonLayer& layer) {
-            if (layerCount < layers.size()) layers[layerCount] = layer;
-            ++layerCount;
-        };
-        for (std::size_t o = 0; o < overrides.size(); ++o) {
-            Override& override = *overrides[o].source;
-            if (used[o] || override.type != type) continue;
-            used[o] = true;
-            override.applied = true;
-            addLayer({override.fields, &override.reader});
-        }
+        // Layers beyond the most a read takes fail below.
+        Layers layers;
+        AddOverrides(overrides, used, type, layers);
         const Found fields = parts[kComponentFields];
         if (fields) reader.Path().Push(std::string_view("fields"));
-        if (fields) addLayer({fields, &reader});
-        if (layerCount > JsonRead::kMaxLayers) reader.Fail("templates override this component too many levels deep");
-        if (layerCount > 0) info->ReadFields(component, std::span<const JsonLayer>(layers.data(), layerCount));
+        if (fields) layers.Add({fields, &reader});
+        if (layers.count > JsonRead::kMaxLayers) reader.Fail("templates override this component too many levels deep");
+        if (layers.count > 0) info->ReadFields(component, std::span<const JsonLayer>(layers.items.data(), layers.count));
         if (fields) reader.Path().Pop();
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/data/ContentReader.h"
@@ -13,6 +16,7 @@
 namespace Engine {
 
 class AssetLibrary;
+class InstantiateRecipe;
 class Scene;
 class SceneObject;
 class TemplateLibrary;
@@ -37,6 +41,8 @@ public:
     SceneObject& Build(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene);
     // A template's root object and its children.
     SceneObject& BuildTemplate(const std::string& name, Transform* parent, Scene* scene);
+    // The ids of the file of the template BuildTemplate built last.
+    const IdScope& TemplateIds() const { return *m_templateIds; }
 
     void Resolve();
     // After an error: detaches what was built and destroys it at the end of the frame.
@@ -61,6 +67,18 @@ private:
         std::string_view path;
     };
     using Overrides = std::vector<OverrideTarget>;
+    // The layers a component's fields are read from; those beyond the most a read takes are
+    // counted, not kept.
+    struct Layers {
+        std::array<JsonLayer, JsonRead::kMaxLayers> items;
+        std::size_t count = 0;
+        void Add(const JsonLayer& layer) {
+            if (count < items.size()) items[count] = layer;
+            ++count;
+        }
+    };
+    // The overrides of mine not used yet that change a component of this type, outermost first.
+    static void AddOverrides(const Overrides& mine, std::vector<bool>& used, std::string_view type, Layers& layers);
 
     SceneObject& BuildEntry(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene,
                             const Overrides& overrides, bool templateRoot);
@@ -69,6 +87,16 @@ private:
     SceneObject& BuildInstance(const nlohmann::json& entry, ContentReader& reader, Transform* parent, Scene* scene,
                                const Overrides& overrides, bool templateRoot);
     SceneObject& BuildTemplateFile(const std::string& name, Transform* parent, Scene* scene, const Overrides& overrides);
+    // A template instance's objects; ids receives the scope of the template's ids.
+    SceneObject& BuildPlaced(const std::string& name, Transform* parent, Scene* scene, const Overrides& overrides,
+                             const IdScope*& ids);
+    // The recipe of a template placed again, made from a build of it alone; null when it cannot
+    // be built alone (the layered build then reports why).
+    InstantiateRecipe* BuildAlone(const std::string& name, Transform* parent, Scene* scene, SceneObject*& built);
+    // The overrides read over a copy (or a build alone) of a template, its objects in the recipe's order.
+    void ReadOverridesOver(const InstantiateRecipe& recipe, const std::vector<SceneObject*>& objects,
+                           const Overrides& overrides);
+    IdScope& ScopeOf(const InstantiateRecipe& recipe, const std::vector<SceneObject*>& objects);
     void ReadComponents(const nlohmann::json& list, ContentReader& reader, SceneObject& object,
                         const Overrides& overrides);
     // An entry's members that set the object's own properties; null where the entry has none.
@@ -92,6 +120,10 @@ private:
     std::deque<ContentReader> m_readers;
     std::deque<Override> m_overrides;
     std::vector<std::string> m_templateStack;
+    const IdScope* m_templateIds = nullptr;
+    // How often each template was placed in this build, and those that cannot be built alone.
+    std::unordered_map<std::string, int> m_placed;
+    std::unordered_set<std::string> m_unbuildable;
     std::vector<SceneObject*> m_roots;
     std::vector<SceneObject*> m_created;
 };

@@ -6,6 +6,20 @@
 
 namespace Engine {
 
+namespace {
+
+bool PlacesTemplates(const nlohmann::json& entry) {
+    if (!entry.is_object()) return false;
+    if (entry.contains("template")) return true;
+    const auto children = entry.find("children");
+    if (children == entry.end() || !children->is_array()) return false;
+    for (const auto& child : *children)
+        if (PlacesTemplates(child)) return true;
+    return false;
+}
+
+}  // namespace
+
 TemplateLibrary::TemplateLibrary(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
 TemplateLibrary::~TemplateLibrary() {
@@ -24,6 +38,7 @@ const TemplateFile& TemplateLibrary::Get(const std::string& name) {
     if (const auto it = m_files.find(name); it != m_files.end()) return *it->second;
     const auto path = PathOf(name);
     auto file = std::make_unique<TemplateFile>(TemplateFile{path.string(), ReadContentFile(path)});
+    file->placesTemplates = PlacesTemplates(file->root);
     return *m_files.emplace(name, std::move(file)).first->second;
 }
 

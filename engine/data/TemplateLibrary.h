@@ -14,6 +14,8 @@ class InstantiateRecipe;
 struct TemplateFile {
     std::string file;
     nlohmann::json root;
+    // Some entry of it places another template.
+    bool placesTemplates = false;
 };
 
 // The template objects under the templates folder, named by their path without ".json"

@@ -247,6 +247,133 @@ TEST_F(ContentObjects, TemplateInstancesTakeOverridesAndKeepTheirReferencesInsid
     EXPECT_EQ(wall.m_Wires[1].Get(), &leftBulb.GetSceneObject());
 }
 
+TEST_F(ContentObjects, ATemplatePlacedAgainBuildsAsItsFirstPlacingDid) {
+    // The first placing is read from the file, the second is built alone and kept, the third and
+    // fourth are copies of that: each with its own overrides, references and inside.
+    content.Write("scenes/Room.json", R"({"objects": [
+        {"id": "wall", "name": "Wall", "components": [{"type": "Lamp", "fields": {
+            "m_Wires": ["d0/bulb", "d1/bulb", "d2/bulb", "d3/root"]}}]},
+        {"id": "d0", "template": "Props/DeskLamp", "name": "D0",
+         "overrides": [{"type": "Lamp", "fields": {"m_Label": "zero", "m_Glow": {"m_Radius": 7}}}]},
+        {"id": "d1", "template": "Props/DeskLamp", "name": "D1",
+         "overrides": [{"object": "bulb", "type": "Lamp", "fields": {"m_Brightness": 9, "m_Switch": "wall"}}]},
+        {"id": "d2", "template": "Props/DeskLamp", "name": "D2", "transform": {"position": {"x": 4}},
+         "overrides": [{"type": "Lamp", "fields": {"m_Glow": {"m_Tint": {"g": 1}}, "m_Twin": "d1/bulb", "m_Label": "two"}},
+                       {"object": "root", "type": "Lamp", "fields": {"m_Label": "not read", "m_Brightness": 5}},
+                       {"object": "bulb", "type": "Lamp", "fields": {"m_Wires": ["wall"]}}]},
+        {"id": "d3", "template": "Props/DeskLamp", "name": "D3", "active": false}
+    ]})");
+    auto world = MakeWorld();
+    auto operation = Testing::LoadScene(*world, "Room");
+    ASSERT_TRUE(operation->IsDone() && !operation->Failed()) << operation->Error();
+
+    struct PlacedLamp {
+        const char* name;
+        const char* label;
+        float radius;
+        Color tint;
+        float bulbBrightness;
+        const char* bulbSwitch;  // the name of what the bulb's switch names
+        bool active;
+        float brightness;
+    };
+    const PlacedLamp placed[] = {
+        {"D0", "zero", 7, Color{1, 0, 0, 1}, 1, "D0", true, 2},
+        {"D1", "desk", 3, Color{1, 0, 0, 1}, 9, "Wall", true, 2},
+        {"D2", "two", 3, Color{1, 1, 0, 1}, 1, "D2", true, 5},
+        {"D3", "desk", 3, Color{1, 0, 0, 1}, 1, "D3", false, 2},
+    };
+    Lamp& wall = LampOf(world->World().FindByName("Wall"));
+    ASSERT_EQ(wall.m_Wires.size(), 4u);
+    std::vector<Lamp*> roots;
+    for (std::size_t i = 0; i < std::size(placed); ++i) {
+        const PlacedLamp& row = placed[i];
+        SCOPED_TRACE(row.name);
+        SceneObject* desk = nullptr;
+        for (const auto& object : world->World().Objects())
+            if (object->Name() == row.name) desk = object.get();
+        Lamp& root = LampOf(desk);
+        roots.push_back(&root);
+        EXPECT_EQ(desk->ActiveSelf(), row.active);
+        EXPECT_EQ(root.m_Label, row.label);
+        EXPECT_EQ(root.m_Brightness, row.brightness);
+        EXPECT_EQ(root.m_Glow.m_Radius, row.radius);
+        EXPECT_EQ(root.m_Glow.m_Tint, row.tint);
+        ASSERT_EQ(desk->GetTransform().ChildCount(), 1u);
+        SceneObject& bulbObject = desk->GetTransform().Child(0)->Owner();
+        Lamp& bulb = LampOf(&bulbObject);
+        EXPECT_EQ(bulbObject.Name(), "Bulb");
+        EXPECT_TRUE(Near(bulbObject.GetTransform().LocalPosition(), {0, 1, 0}));
+        EXPECT_EQ(bulb.m_Brightness, row.bulbBrightness);
+        EXPECT_EQ(bulb.m_Twin.Get(), &root) << "a reference inside points into its own instance";
+        ASSERT_TRUE(bulb.m_Switch);
+        EXPECT_EQ(bulb.m_Switch->Name(), row.bulbSwitch);
+        EXPECT_EQ(wall.m_Wires[i].Get(), i == 3 ? desk : &bulbObject) << "an id inside an instance reaches it";
+    }
+    EXPECT_TRUE(Near(roots[2]->GetTransform().LocalPosition(), {4, 0, 0}));
+    EXPECT_EQ(roots[2]->m_Twin->GetSceneObject().GetTransform().Parent(), &roots[1]->GetTransform())
+        << "an override's reference into another instance";
+    EXPECT_EQ(roots[3]->m_Twin.Get(), &LampOf(&roots[3]->GetTransform().Child(0)->Owner()));
+    Lamp& thirdBulb = LampOf(&roots[2]->GetTransform().Child(0)->Owner());
+    ASSERT_EQ(thirdBulb.m_Wires.size(), 1u);
+    EXPECT_EQ(thirdBulb.m_Wires[0]->Name(), "Wall") << "an override's ids are the scene's";
+    EXPECT_TRUE(LampOf(&roots[3]->GetTransform().Child(0)->Owner()).m_Wires.empty()) << "copies share no list";
+}
+
+TEST_F(ContentObjects, AnOverrideOfATemplatePlacedAgainFailsAsOnItsFirstPlacing) {
+    // The same faulty override on the first, the second and the third placing of a template.
+    const char* const faults[] = {
+        R"({"type": "Lamp", "fields": {"m_Brightnes": 2}})",
+        R"({"object": "bulb", "type": "Lamp", "fields": {"m_Glow": {"m_Tint": {"r": "red"}}}})",
+        R"({"object": "bulb", "type": "Lamp", "fields": {"m_Switch": "nowhere"}})",
+        R"({"object": "bulb", "type": "Switch", "fields": {}})",
+        R"({"object": "shade", "type": "Lamp", "fields": {}})",
+        R"({"type": "Lamp", "fields": "bright"})",
+    };
+    const std::string plain = R"({"template": "Props/DeskLamp"})";
+    for (const char* fault : faults) {
+        SCOPED_TRACE(fault);
+        const std::string faulty = std::string(R"({"template": "Props/DeskLamp", "overrides": [)") + fault + "]}";
+        std::string first;
+        for (int placing = 0; placing < 3; ++placing) {
+            std::string objects;
+            for (int i = 0; i < placing; ++i) objects += plain + ", ";
+            content.Write("scenes/Bad.json", R"({"objects": [)" + objects + faulty + "]}");
+            auto world = MakeWorld();
+            auto operation = Testing::LoadScene(*world, "Bad");
+            ASSERT_TRUE(operation->IsDone() && operation->Failed()) << "placing " << placing;
+            // The pointer names the faulty entry; the rest of the message is the same.
+            std::string error = operation->Error();
+            const std::string at = "/objects/" + std::to_string(placing) + "/";
+            const auto pointer = error.find(at);
+            ASSERT_NE(pointer, std::string::npos) << error;
+            error.replace(pointer, at.size(), "/objects/N/");
+            if (placing == 0) first = error;
+            EXPECT_EQ(error, first) << "placing " << placing;
+            world->Frames(1);
+            EXPECT_EQ(world->World().ObjectCount(), 0u) << "a failed load leaves nothing behind";
+        }
+    }
+}
+
+TEST_F(ContentObjects, ATemplateThatOnlyBuildsWithItsOverridesIsPlacedAgainAsBefore) {
+    // The template's own brightness is of the wrong kind; every placing gives it one.
+    content.Write("templates/Props/Odd.json", R"({"name": "Odd", "components": [{"type": "Lamp", "fields": {
+        "m_Brightness": "bright", "m_Label": "odd"}}]})");
+    content.Write("scenes/Room.json", R"({"objects": [
+        {"template": "Props/Odd", "overrides": [{"type": "Lamp", "fields": {"m_Brightness": 1}}]},
+        {"template": "Props/Odd", "overrides": [{"type": "Lamp", "fields": {"m_Brightness": 2}}]},
+        {"template": "Props/Odd", "overrides": [{"type": "Lamp", "fields": {"m_Brightness": 3}}]}
+    ]})");
+    auto world = MakeWorld();
+    auto operation = Testing::LoadScene(*world, "Room");
+    ASSERT_TRUE(operation->IsDone() && !operation->Failed()) << operation->Error();
+    std::vector<float> brightness;
+    for (const auto& object : world->World().Objects())
+        if (object->Name() == "Odd") brightness.push_back(LampOf(object.get()).m_Brightness);
+    EXPECT_EQ(brightness, (std::vector<float>{1, 2, 3}));
+}
+
 TEST_F(ContentObjects, ATemplateThatContainsItselfIsAnError) {
     content.Write("templates/Loop/A.json", R"({"children": [{"template": "Loop/B"}]})");
     content.Write("templates/Loop/B.json", R"({"children": [{"template": "Loop/A"}]})");
