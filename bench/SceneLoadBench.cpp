@@ -1,6 +1,7 @@
 // Loading a level-sized scene file: 2,000 objects (1,000 roots with a child each), each with two
-// components, and references between objects. Measures the whole load, from the request to the frame
-// in which the objects wake (read, parse, build in batches, resolve, wake).
+// components, and references between objects; and one template placed 500 times. Measures the
+// whole load, from the request to the frame in which the objects wake (read, parse, build in
+// batches, resolve, wake).
 #include <benchmark/benchmark.h>
 
 #include <boost/describe.hpp>
@@ -68,9 +69,8 @@ std::filesystem::path WriteScene(int count) {
     return root;
 }
 
-void BM_LoadScene(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    const auto root = WriteScene(count);
+// Loads the scene "Bench" under root once an iteration, from the request to the frame its objects wake.
+void LoadBenchScene(benchmark::State& state, const std::filesystem::path& root) {
     std::size_t objects = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -89,6 +89,39 @@ void BM_LoadScene(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(objects);
     state.counters["frames"] = frames;
 }
+
+void BM_LoadScene(benchmark::State& state) { LoadBenchScene(state, WriteScene(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_LoadScene)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A template of four objects (a root spinner followed by its three children) placed count times,
+// each placing overriding the root's speed and pointing a child at an object of the scene: the
+// shape of a shop's cards or a track's props, copied from the template's first build alone.
+std::filesystem::path WritePlacedScene(int count) {
+    const auto root = std::filesystem::temp_directory_path() / ("mr_placed_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "templates" / "Bench");
+    std::ofstream card(root / "templates" / "Bench" / "Card.json");
+    card << R"({"id": "card", "name": "Card", "components": [{"type": "Spinner", "fields": {"m_Label": "card"}}],
+        "children": [)";
+    for (int i = 0; i < 3; ++i)
+        card << (i ? "," : "") << R"({"id": "part)" << i << R"(", "name": "Part", "transform": {"position": {"x": )" << i
+             << R"(}}, "components": [{"type": "Spinner", "fields": {"m_Tint": {"r": 0.5}, "m_Steps": [1, 2]}},
+                 {"type": "Follower", "fields": {"m_Target": "card", "m_Driver": "card", "m_Distance": )" << i << "}}]}";
+    card << "]}";
+    std::ofstream out(root / "scenes" / "Bench.json");
+    out << R"({"objects": [{"id": "anchor", "name": "Anchor"})";
+    for (int i = 0; i < count; ++i)
+        out << R"(,
+        {"template": "Bench/Card", "id": "c)" << i << R"(", "transform": {"position": {"z": )" << i << R"(}},
+         "overrides": [{"type": "Spinner", "fields": {"m_Speed": )" << i << R"(}},
+                       {"object": "part1", "type": "Follower", "fields": {"m_Target": "anchor"}}]})";
+    out << "]}";
+    return root;
+}
+
+void BM_LoadPlacedTemplates(benchmark::State& state) {
+    LoadBenchScene(state, WritePlacedScene(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_LoadPlacedTemplates)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
