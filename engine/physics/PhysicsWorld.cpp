@@ -353,32 +353,36 @@ public:
         : m_scene(scene), m_path(path), m_radius(radius), m_fromPoint(from), m_toPoint(to), m_length(length),
           m_layers(layers), m_triggers(triggers) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        if (!m_candidates) {
-            m_from.setIdentity();
-            m_from.setOrigin(m_fromPoint);
-            m_to.setIdentity();
-            m_to.setOrigin(m_toPoint);
-            m_filter.emplace(m_scene, m_layers, m_triggers);
-            m_callback.emplace(*m_filter, m_hits, m_length);
-            m_candidates.emplace(m_path.Sphere(m_radius), m_from, m_to, *m_callback);
-        }
-        return m_candidates->process(proxy);
+        if (!m_sweep) m_sweep.emplace(*this);
+        return m_sweep->candidates.process(proxy);
     }
-    const std::optional<RaycastHit>& Nearest() const { return m_hits.Nearest(); }
+    std::optional<RaycastHit> Nearest() const { return m_sweep ? m_sweep->hits.Nearest() : std::nullopt; }
 
 private:
+    // What the plain cast sets up: its filter, its hits, and the unturned sphere's way.
+    struct Sweep {
+        explicit Sweep(const PathSweep& path)
+            : filter(path.m_scene, path.m_layers, path.m_triggers),
+              from(btMatrix3x3::getIdentity(), path.m_fromPoint),
+              to(btMatrix3x3::getIdentity(), path.m_toPoint),
+              callback(filter, hits, path.m_length),
+              candidates(path.m_path.Sphere(path.m_radius), from, to, callback) {}
+        QueryFilter filter;
+        HitList hits{false};
+        btTransform from, to;
+        SweepCallback callback;
+        SweepCandidates candidates;
+    };
+
     BulletScene& m_scene;
     CastPath& m_path;
     float m_radius;
-    btVector3 m_fromPoint, m_toPoint;
-    btTransform m_from, m_to;  // unturned, set up with the first candidate
+    const btVector3& m_fromPoint;
+    const btVector3& m_toPoint;
     float m_length;
     LayerMask m_layers;
     QueryTriggers m_triggers;
-    HitList m_hits{false};
-    std::optional<QueryFilter> m_filter;
-    std::optional<SweepCallback> m_callback;
-    std::optional<SweepCandidates> m_candidates;
+    std::optional<Sweep> m_sweep;
 };
 }  // namespace
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/data/Instantiate.h"
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Registration.h"
 #include "game/flow/level/LevelManager.h"
 #include "game/obstacles/gates/IncrementalGate.h"
@@ -46,24 +47,29 @@ void VektoProjectileScript::OnStart() {
 }
 
 void VektoProjectileScript::OnPhysicsStep() {
-    if (!m_Rb) return;
-    auto& runtime = Engine::Runtime::Get();
-    const float step = runtime.GetTime().FixedDelta();
-    const glm::vec3 velocity = m_Rb->Velocity();
+    const Engine::RigidBody* body = m_Rb.Get();
+    if (!body) return;
+    Engine::World& world = GetWorld();
+    Engine::Transform& self = GetTransform();
+    const float step = world.GetTime().FixedDelta();
+    const glm::vec3 velocity = body->Velocity();
     const float speed = glm::length(velocity);
-    if (speed != 0.0f && (velocity != m_facing || GetTransform().Rotation() != m_facingRotation)) {
-        GetTransform().LookAt(GetTransform().Position() + velocity);
+    if (speed != 0.0f && (velocity != m_facing || self.Rotation() != m_facingRotation)) {
+        self.LookAt(self.Position() + velocity);
         m_facing = velocity;
-        m_facingRotation = GetTransform().Rotation();
+        m_facingRotation = self.Rotation();
     }
 
     glm::vec3 direction = velocity;
-    if (m_Rb->m_UseGravity) direction += runtime.GetPhysics().Gravity() * step;
-    const float length = glm::length(direction);
+    float length = speed;
+    if (body->m_UseGravity) {
+        direction += world.GetPhysics().Gravity() * step;
+        length = glm::length(direction);
+    }
     direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
 
-    const auto hit = runtime.GetPhysics().SphereCast(m_path, GetTransform().Position(), m_Radius, direction,
-                                                     speed * step, m_ImpactLayers);
+    const auto hit =
+        world.GetPhysics().SphereCast(m_path, self.Position(), m_Radius, direction, speed * step, m_ImpactLayers);
     if (!hit) return;
     DeliverHit(hit->collider->GetSceneObject());
     Impact(*hit);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/loop/Runtime.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Registration.h"
 
@@ -17,7 +18,7 @@ void Raycaster::OnFrame() {
             Cast();
             ManualUpdateTime = 0.0f;
         }
-        ManualUpdateTime += Engine::Runtime::Get().GetTime().Delta();
+        ManualUpdateTime += GetWorld().GetTime().Delta();
     }
 }
 
@@ -39,7 +40,7 @@ void Raycaster::Cast() {
 }
 
 void Raycaster::CastRay() {
-    auto& physics = Engine::Runtime::Get().GetPhysics();
+    Engine::PhysicsWorld& physics = GetWorld().GetPhysics();
     const Engine::Transform& t = GetTransform();
     if (m_CastMultiple)
         HitObjects = physics.RaycastAll(t.Position(), t.Forward(), m_MaxDistance, m_HitLayers);
@@ -48,7 +49,7 @@ void Raycaster::CastRay() {
 }
 
 void Raycaster::CastSphere() {
-    auto& physics = Engine::Runtime::Get().GetPhysics();
+    Engine::PhysicsWorld& physics = GetWorld().GetPhysics();
     const Engine::Transform& t = GetTransform();
     const float radius = m_SphereCastSettings.m_Radius;
     if (m_CastMultiple)
@@ -58,7 +59,7 @@ void Raycaster::CastSphere() {
 }
 
 void Raycaster::CastBox() {
-    auto& physics = Engine::Runtime::Get().GetPhysics();
+    Engine::PhysicsWorld& physics = GetWorld().GetPhysics();
     const Engine::Transform& t = GetTransform();
     const glm::vec3 halfExtents = m_BoxCastSettings.m_Extens * 0.5f;
     const glm::quat unrotated{1.0f, 0.0f, 0.0f, 0.0f};
