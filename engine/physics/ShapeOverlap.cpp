@@ -18,34 +18,43 @@ float CloseCall(const btTransform& poseA, const btTransform& poseB, float sizes)
 }
 
 // Box against box: the separating axis test of Bullet's box detector, in the first box's frame,
-// with its padding of the edge-against-edge axes against parallel edges. The separation is the
-// largest gap along an axis (negative while they overlap).
-float BoxSeparation(const btVector3& a, const btTransform& poseA, const btVector3& b, const btTransform& poseB) {
+// with its padding of the edge-against-edge axes against parallel edges. One axis with a gap
+// wider than the close call parts them; overlapping needs every axis to overlap by more.
+std::optional<bool> BoxesOverlap(const btVector3& a, const btTransform& poseA, const btVector3& b,
+                                 const btTransform& poseB, float closeCall) {
     const btMatrix3x3& basisA = poseA.getBasis();
     const btVector3 p = basisA.transpose() * (poseB.getOrigin() - poseA.getOrigin());  // in the first box's axes
     const btMatrix3x3 r = basisA.transposeTimes(poseB.getBasis());  // r[i][j]: first's axis i . second's axis j
     btMatrix3x3 q = r.absolute();
-    float separation = -std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 3; ++i) separation = std::max(separation, std::abs(p[i]) - (a[i] + b.dot(q[i])));
+    bool close = false;
+    const auto apart = [&](float gap, float tolerance, float bulletAllowance) {
+        if (gap > std::max(tolerance, bulletAllowance)) return true;
+        close = close || gap >= -tolerance;
+        return false;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (apart(std::abs(p[i]) - (a[i] + b.dot(q[i])), closeCall, 0.0f)) return false;
     for (int j = 0; j < 3; ++j)
-        separation = std::max(separation, std::abs(r.getColumn(j).dot(p)) - (a.dot(q.getColumn(j)) + b[j]));
+        if (apart(std::abs(r.getColumn(j).dot(p)) - (a.dot(q.getColumn(j)) + b[j]), closeCall, 0.0f)) return false;
     constexpr float kParallelPad = 1e-5f;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) q[i][j] += kParallelPad;
+    constexpr int kNext[3] = {1, 2, 0}, kAfterNext[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        const int i1 = kNext[i], i2 = kAfterNext[i];
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            const float gap = std::abs(p[i2] * r[i1][j] - p[i1] * r[i2][j]) -
-                              (a[i1] * q[i2][j] + a[i2] * q[i1][j] + b[j1] * q[i][j2] + b[j2] * q[i][j1]);
+            const int j1 = kNext[j], j2 = kAfterNext[j];
             // The axis is the cross product of the two edges, as long as they are not parallel;
             // Bullet lets the gap along it reach its epsilon before it separates.
             const float length = std::sqrt(r[i1][j] * r[i1][j] + r[i2][j] * r[i2][j]);
             if (length <= SIMD_EPSILON) continue;
-            separation = std::max(separation, gap > SIMD_EPSILON ? gap / length : std::min(gap / length, 0.0f));
+            const float gap = std::abs(p[i2] * r[i1][j] - p[i1] * r[i2][j]) -
+                              (a[i1] * q[i2][j] + a[i2] * q[i1][j] + b[j1] * q[i][j2] + b[j2] * q[i][j1]);
+            if (apart(gap, closeCall * length, SIMD_EPSILON)) return false;
         }
     }
-    return separation;
+    if (close) return std::nullopt;
+    return true;
 }
 
 float PointBoxDistance2(const btVector3& p, const btVector3& half) {
@@ -149,32 +158,40 @@ std::optional<RoundedCore> CoreOf(const btCollisionShape& shape, const btTransfo
     }
 }
 
+// The answer for a gap between two shapes (negative while they overlap).
+std::optional<bool> ByGap(float gap, float closeCall) {
+    if (std::abs(gap) <= closeCall) return std::nullopt;
+    return gap < 0.0f;
+}
+
 }  // namespace
 
 std::optional<bool> ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                                   const btTransform& poseB) {
-    float separation = 0.0f, sizes = 0.0f;
     if (a.getShapeType() == BOX_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
         const btVector3 halfA = static_cast<const btBoxShape&>(a).getHalfExtentsWithMargin();
         const btVector3 halfB = static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin();
-        separation = BoxSeparation(halfA, poseA, halfB, poseB);
-        sizes = halfA.length() + halfB.length();
-    } else {
-        std::optional<RoundedCore> first = CoreOf(a, poseA), second = CoreOf(b, poseB);
-        if (!first || !second) return std::nullopt;
-        // Two boxes were handled above: at most one side is a box, and it goes second.
-        const btTransform& boxPose = first->box ? poseA : poseB;
-        if (first->box) std::swap(first, second);
-        const float distance2 =
-            second->box ? SegmentBoxDistance2(boxPose.invXform(first->from), boxPose.invXform(first->to), second->half)
-                        : SegmentSegmentDistance2(first->from, first->to, second->from, second->to);
-        separation = std::sqrt(distance2) - (first->radius + second->radius);
-        sizes = (first->to - first->from).length() + first->radius + second->half.length() +
-                (second->to - second->from).length() + second->radius;
+        return BoxesOverlap(halfA, poseA, halfB, poseB, CloseCall(poseA, poseB, halfA.length() + halfB.length()));
     }
-    const float closeCall = CloseCall(poseA, poseB, sizes);
-    if (std::abs(separation) <= closeCall) return std::nullopt;
-    return separation < 0.0f;
+    std::optional<RoundedCore> first = CoreOf(a, poseA), second = CoreOf(b, poseB);
+    if (!first || !second) return std::nullopt;
+    // Two boxes were handled above: at most one side is a box, and it goes second.
+    const btTransform& boxPose = first->box ? poseA : poseB;
+    if (first->box) std::swap(first, second);
+    const float reach = first->radius + second->radius;
+    const float length = (first->to - first->from).length();
+    const float closeCall = CloseCall(poseA, poseB, length + reach + second->half.length() + (second->to - second->from).length());
+    if (!second->box)
+        return ByGap(std::sqrt(SegmentSegmentDistance2(first->from, first->to, second->from, second->to)) - reach, closeCall);
+    const btVector3 from = boxPose.invXform(first->from), to = boxPose.invXform(first->to);
+    // The segment's middle and ends bound its distance to the box from both sides, which most
+    // often settles it without the exact distance.
+    const float middle = std::sqrt(PointBoxDistance2((from + to) * 0.5f, second->half));
+    if (middle - 0.5f * length - reach > closeCall) return false;
+    const float nearestOfThree =
+        std::sqrt(std::min({middle * middle, PointBoxDistance2(from, second->half), PointBoxDistance2(to, second->half)}));
+    if (nearestOfThree - reach < -closeCall) return true;
+    return ByGap(std::sqrt(SegmentBoxDistance2(from, to, second->half)) - reach, closeCall);
 }
 
 }  // namespace Engine
