@@ -7,6 +7,7 @@
 #include "engine/data/ContentReader.h"
 #include "engine/data/ContentReferences.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/JsonText.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -109,7 +110,9 @@ bool AssetLibrary::LoadFolder(const std::string& folder) {
         try {
             const std::string name = file.stem().string();
             if (Find(name)) throw ContentError(entry->file, "", "a data asset named '" + name + "' is loaded already");
-            std::unique_ptr<DataAsset> asset = ReadAsset(ReadContentFile(file), *entry, m_layers);
+            nlohmann::json json = ReadContentFile(file);
+            std::unique_ptr<DataAsset> asset = ReadAsset(json, *entry, m_layers);
+            JsonText::Release(json);  // leaves first, at a fraction of the library's teardown
             asset->SetName(name);
             entry->asset = asset.get();
             m_byName.emplace(name, asset.get());
