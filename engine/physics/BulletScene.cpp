@@ -270,29 +270,29 @@ void BulletScene::Sync(bool beforeStep) {
     m_retired.clear();
 }
 
-std::vector<ColliderRecord*> BulletScene::TakeJoined() {
+const std::vector<ColliderRecord*>& BulletScene::TakeJoined() {
     // A body that joined takes over the colliders below it; those of a body that left are
-    // already listed.
-    std::vector<ColliderRecord*> joined;
-    joined.swap(m_joinedColliders);
+    // already listed. The lists keep their room from step to step (bullets join every few).
+    m_joining.clear();
+    m_joining.swap(m_joinedColliders);
     for (const RigidBodyRecord* body : m_joinedBodies) {
-        std::vector<const Transform*> below{&body->body->GetTransform()};
-        while (!below.empty()) {
-            const Transform* t = below.back();
-            below.pop_back();
+        m_below.assign(1, &body->body->GetTransform());
+        while (!m_below.empty()) {
+            const Transform* t = m_below.back();
+            m_below.pop_back();
             for (const auto& component : t->Owner().Components())
                 if (const auto* collider = ComponentCast<Collider>(component.get()); collider && collider->m_record)
-                    joined.push_back(collider->m_record);
-            below.insert(below.end(), t->Children().begin(), t->Children().end());
+                    m_joining.push_back(collider->m_record);
+            m_below.insert(m_below.end(), t->Children().begin(), t->Children().end());
         }
     }
     m_joinedBodies.clear();
-    return joined;
+    return m_joining;
 }
 
 void BulletScene::SyncJoined() {
     m_changed = false;
-    const std::vector<ColliderRecord*> joined = TakeJoined();
+    const std::vector<ColliderRecord*>& joined = TakeJoined();
     for (ColliderRecord* record : joined) ResolveOwner(*record, true);
     for (ColliderRecord* record : joined) {
         RefreshShape(*record);

@@ -131,7 +131,7 @@ public:
 private:
     RigidBodyRecord* FindOwner(const Transform& transform) const;
     void SyncJoined();
-    std::vector<ColliderRecord*> TakeJoined();
+    const std::vector<ColliderRecord*>& TakeJoined();
     void Compact();
     void AddObject(btCollisionObject& object, int group, bool still);
     void RemoveObject(btCollisionObject& object);
@@ -172,6 +172,8 @@ private:
     // Registered since the last sync: what a query brings in before it runs.
     std::vector<ColliderRecord*> m_joinedColliders;
     std::vector<RigidBodyRecord*> m_joinedBodies;
+    std::vector<ColliderRecord*> m_joining;  // what TakeJoined hands over
+    std::vector<const Transform*> m_below;    // and the transforms it has still to look under
     std::unordered_multimap<const SceneObject*, RigidBodyRecord*> m_bodyByObject;
     // Shapes replaced since the last sync: Bullet may still point at them until then.
     std::vector<std::unique_ptr<btCollisionShape>> m_retired;
