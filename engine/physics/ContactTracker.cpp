@@ -129,13 +129,16 @@ void ContactTracker::SendTo(const Side& receiver, const Side& other, const Pair&
     SceneObject* targets[2] = {&receiverCollider->GetSceneObject(), nullptr};
     if (RigidBody* body = receiver.body.Get(); body && &body->GetSceneObject() != targets[0])
         targets[1] = &body->GetSceneObject();
+    // A callback may disable or destroy either side, or a later component: only a callback can,
+    // so the sides are looked at again after each one that ran.
+    bool called = false;
     for (SceneObject* target : targets) {
         if (!target) continue;
         for (std::size_t c = 0; c < target->Components().size(); ++c) {
-            // A callback may disable or destroy either side, or this very component.
-            if (!Live(receiver) || !Live(other)) return;
+            if (called && (!Live(receiver) || !Live(other))) return;
             Component& component = *target->Components()[c];
-            if (!component.IsActiveAndEnabled()) continue;
+            called = component.IsActiveAndEnabled();
+            if (!called) continue;
             try {
                 if (pair.trigger) {
                     Collider& otherCollider = *other.collider.Get();
