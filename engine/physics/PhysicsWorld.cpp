@@ -410,14 +410,17 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(CastPath& path, const glm::ve
     if (!sweep.valid) return std::nullopt;
     m_scene->SyncIfChanged();
     const btVector3 from = ToBullet(origin);
-    const btVector3 to = from + sweep.direction * sweep.length;
+    const btVector3 way = sweep.direction * sweep.length;
+    const btVector3 to = from + way;
     // The box of the sweep, as the plain cast's walk of the trees takes it.
     const btVector3 reach(radius, radius, radius);
     btVector3 low = from, high = from;
     low.setMin(to);
     high.setMax(to);
+    low -= reach;
+    high += reach;
     PathSweep sweeping(*m_scene, path, radius, from, to, sweep.length, layers, triggers);
-    path.Visit(m_scene->Broadphase(), low - reach, high + reach, to - from, layers.m_Value, sweeping);
+    path.Visit(m_scene->Broadphase(), low, high, way, layers.m_Value, sweeping);
     return sweeping.Nearest();
 }
 
