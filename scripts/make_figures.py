@@ -264,6 +264,8 @@ def carrier(state):
     root["components"][1]["fields"]["m_Rules"] = [
         {"m_Parameter": n, "m_Type": TRIGGER, "m_Value": 0,
          "m_Clip": "Figure_Idle" if n == "Idle" else f"Carrier_{n}", "m_Final": False} for n in CARRIER_TRIGGERS]
+    # Roadside decor that only its renderers show: left unposed while no camera can see it.
+    root["components"][1]["fields"]["m_CullingMode"] = "CullUpdateTransforms"
     root["components"].append({"type": "TransporterStickman", "fields": {"m_State": state, "m_Animator": "carrier"}})
     hips = root["children"][0]
     hips["children"].append(part("crate", "Box", "FigureCrate", (0.6, -0.75, 0.3), (0.5, 0.4, 0.5)))

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/input/Input.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/object/World.h"
 #include "engine/platform/Log.h"
 #include "engine/reflect/Registration.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 ENGINE_REGISTER_COMPONENT(Engine::ClipPlayer)
@@ -107,7 +111,10 @@ float ClipPlayer::PlaybackSpeed() const {
 }
 
 void ClipPlayer::OnAfterFrame() {
-    if (m_Animator && !m_Animator->IsActiveAndEnabled()) return;
+    if (m_Animator && !m_Animator->IsActiveAndEnabled()) {
+        SettleOwedPose();
+        return;
+    }
     if (!m_final && m_Animator) {
         const int trigger = TakeTrigger();
         const int state = HoldingStateRule();
@@ -136,15 +143,20 @@ void ClipPlayer::OnAfterFrame() {
     } else if (m_time >= length) {
         m_time = length;
         if (m_triggered && !m_final) {
-            ApplyPose();
+            PoseIfSeen();
             Play(StateClip(m_stateRule), false, false);
             return;
         }
     }
-    ApplyPose();
+    PoseIfSeen();
 }
 
+void ClipPlayer::OnDisabled() { SettleOwedPose(); }
+
 void ClipPlayer::Play(const Handle<AnimationClip>& clip, bool triggered, bool final) {
+    // A new clip blends from the pose that would be on screen.
+    SettleOwedPose();
+    m_reachFound = false;
     for (Bone& bone : m_bones) {
         if (!bone.object) continue;
         const Transform& t = bone.object->GetTransform();
@@ -252,6 +264,121 @@ void ClipPlayer::ApplyPose() {
         t.SetLocalRotation(m_applied[i].rotation);
         t.SetLocalScale(m_applied[i].scale);
     }
+}
+
+namespace {
+
+float LargestAxisOf(const glm::vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float LengthOf(const glm::vec3& v) { return glm::length(v); }
+
+float FarthestKeyBy(const std::vector<ClipKey>& keys, float (*measure)(const glm::vec3&)) {
+    float farthest = 0.0f;
+    for (const ClipKey& key : keys) farthest = std::max(farthest, measure(key.m_Value));
+    return farthest;
+}
+
+}  // namespace
+
+void ClipPlayer::PoseIfSeen() {
+    if (m_CullingMode == ClipCulling::CullUpdateTransforms && !MayBeSeen()) {
+        m_poseOwed = true;
+        return;
+    }
+    m_poseOwed = false;
+    ApplyPose();
+}
+
+void ClipPlayer::SettleOwedPose() {
+    if (!m_poseOwed) return;
+    m_poseOwed = false;
+    ApplyPose();
+}
+
+// Rotations keep lengths and a blend stays between its ends, so a part can be no farther from
+// its parent than its longest offset, at the largest scale its parents reach: the keys bound the
+// bones (with the pose each blends from), and the other parts stand as they are.
+void ClipPlayer::FindReach() {
+    m_reachFound = true;
+    m_reach = 0.0f;
+    m_reachLayers = 0;
+    struct Limits {
+        float offset;
+        float scale;
+    };
+    std::vector<std::pair<const Transform*, Limits>> bones;
+    for (std::size_t b = 0; b < m_bones.size(); ++b) {
+        const Bone& bone = m_bones[b];
+        if (!bone.object) continue;
+        if (&bone.object->GetTransform() == &GetTransform()) {
+            m_reach = -1.0f;  // the clip moves the figure's own origin: no bound from it
+            return;
+        }
+        float offset = glm::length(bone.rest.position);
+        float scale = LargestAxisOf(bone.rest.scale);
+        if (m_clip)
+            for (std::size_t t = 0; t < m_trackBones.size(); ++t) {
+                if (m_trackBones[t] != static_cast<int>(b)) continue;
+                const ClipTrack& track = m_clip->m_Tracks[t];
+                offset += FarthestKeyBy(track.m_Position, LengthOf);
+                if (!track.m_Scale.empty()) scale *= FarthestKeyBy(track.m_Scale, LargestAxisOf);
+            }
+        bones.push_back({&bone.object->GetTransform(),
+                         {std::max(offset, glm::length(bone.from.position)), std::max(scale, LargestAxisOf(bone.from.scale))}});
+    }
+    const auto limitsOf = [&](const Transform& part) {
+        for (const auto& [transform, limits] : bones)
+            if (transform == &part) return limits;
+        return Limits{glm::length(part.LocalPosition()), LargestAxisOf(part.LocalScale())};
+    };
+    // From the figure's origin down: each part's distance from it and the stretch of its scales.
+    struct Reached {
+        const Transform* part;
+        float distance;
+        float stretch;
+    };
+    std::vector<Reached> open{{&GetTransform(), 0.0f, 1.0f}};
+    while (!open.empty()) {
+        const Reached at = open.back();
+        open.pop_back();
+        for (const auto& component : at.part->Owner().Components()) {
+            const Renderer* renderer = ComponentCast<Renderer>(component.get());
+            if (!renderer) continue;
+            if (renderer->m_Mesh == MeshKind::Named || renderer->m_Mesh == MeshKind::None) {
+                m_reach = -1.0f;  // a mesh of no known size
+                return;
+            }
+            m_reach = std::max(m_reach, at.distance + BoundingRadius(renderer->m_Mesh) * at.stretch);
+            m_reachLayers |= 1u << static_cast<unsigned>(at.part->Owner().Layer());
+        }
+        for (const Transform* child : at.part->Children()) {
+            const Limits limits = limitsOf(*child);
+            open.push_back({child, at.distance + at.stretch * limits.offset, at.stretch * limits.scale});
+        }
+    }
+}
+
+bool ClipPlayer::MayBeSeen() {
+    if (!m_reachFound) FindReach();
+    if (m_reach < 0.0f) return true;
+    World& world = GetWorld();
+    if (m_camerasFound != Camera::SwitchCount()) {
+        m_camerasFound = Camera::SwitchCount();
+        m_cameras.clear();
+        for (Camera* camera : world.FindAll<Camera>())
+            if (camera->IsActiveAndEnabled()) m_cameras.emplace_back(camera);
+    }
+    const glm::ivec2 screen = world.GetInput().ScreenSize();
+    const float aspect = static_cast<float>(std::max(screen.x, 1)) / static_cast<float>(std::max(screen.y, 1));
+    const Transform& transform = GetTransform();
+    // The margin covers a drawing surface a pixel off the screen's proportions and a figure or
+    // camera that moves a little more before the frame is drawn.
+    const float radius = m_reach * LargestAxisOf(transform.LossyScale()) * 1.1f + 0.5f;
+    const glm::vec3 centre = transform.Position();
+    for (const Handle<Camera>& camera : m_cameras)
+        if (camera && (static_cast<std::uint32_t>(camera->m_CullingMask) & m_reachLayers) != 0 &&
+            camera->Sight(aspect).MaySee(centre, radius))
+            return true;
+    return false;
 }
 
 }  // namespace Engine

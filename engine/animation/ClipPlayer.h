@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/handle/Handle.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
+#include "engine/reflect/FieldNote.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -27,6 +30,12 @@ struct ClipRule {
 };
 BOOST_DESCRIBE_STRUCT(ClipRule, (), (m_Parameter, m_Type, m_Value, m_Clip, m_Final))
 
+// Whether a figure no camera can see is posed. Culled, its clips keep their time and rules, but
+// its parts are left where they stand until a camera may see them, and are then posed as they
+// would have been all along: for figures whose parts only their renderers read.
+enum class ClipCulling { AlwaysAnimate = 0, CullUpdateTransforms = 1 };
+BOOST_DESCRIBE_ENUM(ClipCulling, AlwaysAnimate, CullUpdateTransforms)
+
 // Plays keyframed clips on an object's children as its animator's parameters say: a run loop
 // while "AnimState" is 2, a scream when the "Scream" trigger is set. Switching clips blends from
 // the pose on screen, and parts the new clip leaves alone return to their rest pose.
@@ -37,15 +46,20 @@ public:
     std::vector<ClipRule> m_Rules;       ///< in priority order
     std::string m_SpeedParameter;        ///< a float parameter scaling playback (empty: none)
     float m_BlendTime = 0.15f;           ///< seconds to blend into a new clip
+    ClipCulling m_CullingMode = ClipCulling::AlwaysAnimate;
+    ENGINE_NOTE(ClipPlayer, m_CullingMode,
+                "CullUpdateTransforms: parts are posed only while a camera may see them (nothing else may read them)", "")
 
     void OnStart() override;
     void OnAfterFrame() override;
+    // A player that stops owing a pose writes it first, so a figure shown later holds the last one.
+    void OnDisabled() override;
 
     const AnimationClip* CurrentClip() const { return m_clip.Get(); }
     float ClipTime() const { return m_time; }
 
-    BOOST_DESCRIBE_CLASS(ClipPlayer, (Component), (m_Animator, m_DefaultClip, m_Rules, m_SpeedParameter, m_BlendTime),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(ClipPlayer, (Component),
+                         (m_Animator, m_DefaultClip, m_Rules, m_SpeedParameter, m_BlendTime, m_CullingMode), (), ())
 
 private:
     struct Pose {
@@ -75,6 +89,13 @@ private:
     // Adds a track of the current clip, sampled at the clip's time, to a bone's pose.
     void AddTrack(std::size_t track, Pose& target) const;
     void ApplyPose();
+    // ApplyPose, or, for a culled figure no camera may see, the pose owed until one may.
+    void PoseIfSeen();
+    void SettleOwedPose();
+    bool MayBeSeen();
+    // How far from its object's origin the figure's drawn parts can reach while the current clip
+    // plays (in the object's own units), and in which layers they are drawn.
+    void FindReach();
     float PlaybackSpeed() const;
 
     // The rules whose parameter is declared with their type, in rule order: triggers, and states.
@@ -102,6 +123,15 @@ private:
     bool m_appliedValid = false;
     float m_appliedTime = 0.0f;
     float m_appliedWeight = 0.0f;
+    // For a culled figure: whether the parts still wait for the current pose, the reach found for
+    // the current clip, with its parts as they stood when it began (negative: no bound, always
+    // posed), and the cameras switched on when they were last looked for.
+    bool m_poseOwed = false;
+    bool m_reachFound = false;
+    float m_reach = -1.0f;
+    std::uint32_t m_reachLayers = 0;
+    std::vector<Handle<Camera>> m_cameras;
+    std::uint64_t m_camerasFound = ~std::uint64_t{0};
 };
 
 }  // namespace Engine

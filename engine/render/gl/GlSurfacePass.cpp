@@ -120,20 +120,6 @@ constexpr float kCoarseBelowPixels = 16.0f;
 constexpr int kFewSegments = 6;
 constexpr float kFewBelowPixels = 4.0f;
 
-// The radius of a sphere around the unit primitive (PrimitiveMesh's sizes); 0 for no primitive.
-float PrimitiveRadius(MeshKind mesh) {
-    switch (mesh) {
-    case MeshKind::Box: return 0.8661f;
-    case MeshKind::Sphere: return 0.5f;
-    case MeshKind::Capsule: return 1.0f;
-    case MeshKind::Cylinder: return 1.1181f;
-    case MeshKind::Plane: return 7.0711f;
-    case MeshKind::None:
-    case MeshKind::Named: break;
-    }
-    return 0.0f;
-}
-
 // The six planes bounding what a camera sees, pointing inwards, and its scale from world units
 // at a distance to pixels.
 class ViewBounds {
@@ -233,7 +219,7 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
         const float longest = std::max({axes.x, axes.y, axes.z});
         const float middle = axes.x + axes.y + axes.z - longest - std::min({axes.x, axes.y, axes.z});
         glm::vec3 centre(model[3]);
-        float radius = PrimitiveRadius(renderer->m_Mesh) * longest;
+        float radius = BoundingRadius(renderer->m_Mesh) * longest;
         const GlMesh* mesh = nullptr;
         auto* extrusion = renderer->GetSceneObject().GetComponent<SplineExtrusion>();
         if (extrusion && extrusion->Enabled()) {
@@ -250,7 +236,7 @@ void GlSurfacePass::Collect(World& world, const GlView& view) {
             // ten times along its flight is a few pixels thick and needs no more facets than a dot.
             // Every triangle sent waits in the software driver's tile lists until the frame is drawn,
             // so a few hundred finely cut streaks cost tens of megabytes there.
-            const float girth = PrimitiveRadius(renderer->m_Mesh) * middle;
+            const float girth = BoundingRadius(renderer->m_Mesh) * middle;
             mesh = PrimitiveFor(*renderer,
                                 extrusion ? std::numeric_limits<float>::infinity() : bounds.PixelRadius(girth, distance));
         }

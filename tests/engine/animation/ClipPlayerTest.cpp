@@ -9,6 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -276,6 +278,146 @@ TEST_F(ClipPlayerTest, ContentMistakesWarnOnceNamingTheObject) {
 }
 
 bool SameRotationBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof(glm::quat)) == 0; }
+
+// Two figures on one spot play the same clips, one posed always, one culled while no camera sees
+// it: the moment a camera may see it, its parts must stand exactly as its twin's.
+class CulledFigureTwins {
+public:
+    Testing::TestWorld world;
+    Engine::SceneObject& cameraObject = world.Create("Camera");
+    Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
+    AnimationClip idle{"Idle"}, run{"Run"}, kick{"Kick"};
+
+    struct Figure {
+        Engine::SceneObject* root;
+        Engine::SceneObject* arm;
+        Engine::SceneObject* leg;
+        Engine::Animator* animator;
+        ClipPlayer* player;
+    };
+    Figure always = Make(Engine::ClipCulling::AlwaysAnimate);
+    Figure culled = Make(Engine::ClipCulling::CullUpdateTransforms);
+
+    CulledFigureTwins() {
+        cameraObject.GetTransform().SetPosition({0, 1, -10});
+        MakeArmClip(idle, 1.0f, true);
+        MakeArmClip(run, 2.0f, true);
+        kick.m_Length = 0.5f;
+        kick.m_Loop = false;
+        kick.m_Tracks = {{"Body/Leg", {}, {ClipKey{0.0f, {0, 0, 0}}, ClipKey{0.5f, {90, 0, 0}}}, {ClipKey{0.0f, {1, 1, 1}}, ClipKey{0.5f, {1, 3, 1}}}}};
+    }
+    void LookAway() { cameraObject.GetTransform().SetRotation(Engine::Transform::FromEuler({0, 180, 0})); }
+    void LookBack() { cameraObject.GetTransform().SetRotation(glm::quat(1, 0, 0, 0)); }
+    void SetState(int state) {
+        always.animator->SetInteger("AnimState", state);
+        culled.animator->SetInteger("AnimState", state);
+    }
+    static bool SameBits(const Engine::Transform& a, const Engine::Transform& b) {
+        return std::memcmp(&a.LocalPosition(), &b.LocalPosition(), sizeof(glm::vec3)) == 0 &&
+               SameRotationBits(a.LocalRotation(), b.LocalRotation()) &&
+               std::memcmp(&a.LocalScale(), &b.LocalScale(), sizeof(glm::vec3)) == 0;
+    }
+    bool TwinsAlike() const {
+        return SameBits(always.arm->GetTransform(), culled.arm->GetTransform()) &&
+               SameBits(always.leg->GetTransform(), culled.leg->GetTransform());
+    }
+
+private:
+    Figure Make(Engine::ClipCulling culling) {
+        Engine::SceneObject& root = world.Create("Figure");
+        Engine::SceneObject& body = world.Create("Body", &root.GetTransform());
+        Engine::SceneObject& arm = world.Create("Arm", &body.GetTransform());
+        Engine::SceneObject& leg = world.Create("Leg", &body.GetTransform());
+        arm.AddComponent<Engine::Renderer>().m_Mesh = Engine::MeshKind::Capsule;
+        leg.AddComponent<Engine::Renderer>().m_Mesh = Engine::MeshKind::Box;
+        leg.GetTransform().SetLocalPosition({0, -1, 0});
+        auto& animator = root.AddComponent<Engine::Animator>();
+        animator.AddParameter("AnimState", AnimatorParameterType::Int);
+        auto& player = root.AddComponent<ClipPlayer>();
+        player.m_DefaultClip = &idle;
+        player.m_Rules = {{"AnimState", AnimatorParameterType::Int, 1, &kick}, {"AnimState", AnimatorParameterType::Int, 2, &run}};
+        player.m_BlendTime = 0.2f;
+        player.m_CullingMode = culling;
+        return {&root, &arm, &leg, &animator, &player};
+    }
+};
+
+TEST(ClipPlayerCulling, AFigureNoCameraSeesIsLeftAloneAndShownAsIfPosedAllAlong) {
+    struct Row {
+        const char* name;
+        void (*whileUnseen)(CulledFigureTwins&);
+    };
+    const Row rows[] = {
+        {"its loop plays on", [](CulledFigureTwins&) {}},
+        {"a new clip begins", [](CulledFigureTwins& t) { t.SetState(1); }},
+        {"a new clip begins and its blend is cut by another",
+         [](CulledFigureTwins& t) {
+             t.SetState(1);
+             t.world.Frames(4);
+             t.SetState(2);
+         }},
+        {"its player is switched off",
+         [](CulledFigureTwins& t) {
+             t.always.player->SetEnabled(false);
+             t.culled.player->SetEnabled(false);
+         }},
+        {"its animator is switched off",
+         [](CulledFigureTwins& t) {
+             t.always.animator->SetEnabled(false);
+             t.culled.animator->SetEnabled(false);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CulledFigureTwins twins;
+        twins.world.Frames(7);
+        ASSERT_TRUE(twins.TwinsAlike()) << "seen, both are posed";
+        twins.LookAway();
+        twins.world.Frames(1);
+        row.whileUnseen(twins);  // a new clip starts from the pose owed, which is written then
+        twins.world.Frames(1);
+        const glm::vec3 armLeft = twins.culled.arm->GetTransform().LocalPosition();
+        twins.world.Frames(3);
+        EXPECT_EQ(twins.culled.arm->GetTransform().LocalPosition(), armLeft) << "unseen, it is not posed";
+        twins.LookBack();
+        twins.world.Frames(1);
+        EXPECT_TRUE(twins.TwinsAlike()) << "seen again, it stands as its twin";
+        twins.world.Frames(6);
+        EXPECT_TRUE(twins.TwinsAlike());
+    }
+}
+
+TEST(ClipPlayerCulling, OnlyACameraThatDrawsTheFigureLayerAndMaySeeItKeepsItPosed) {
+    struct Row {
+        const char* name;
+        void (*place)(CulledFigureTwins&);
+        bool posed;
+    };
+    const Row rows[] = {
+        {"in front of the camera", [](CulledFigureTwins&) {}, true},
+        // The view is 6.5 wide where the figure stands (60 degrees high, 9:16); its parts reach 2.
+        {"just beside the view, near enough for its parts to reach in",
+         [](CulledFigureTwins& t) { t.culled.root->GetTransform().SetPosition({4.5f, 1, 0}); }, true},
+        {"far beside the view", [](CulledFigureTwins& t) { t.culled.root->GetTransform().SetPosition({20, 1, 0}); }, false},
+        {"a camera that draws other layers only", [](CulledFigureTwins& t) { t.camera.m_CullingMask = 1 << 5; }, false},
+        {"a camera switched off", [](CulledFigureTwins& t) { t.camera.SetEnabled(false); }, false},
+        {"a small figure far beside the view, grown large",
+         [](CulledFigureTwins& t) {
+             t.culled.root->GetTransform().SetPosition({20, 1, 0});
+             t.culled.root->GetTransform().SetLocalScale({8, 8, 8});
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CulledFigureTwins twins;
+        row.place(twins);
+        twins.world.Frames(2);
+        const glm::vec3 before = twins.culled.arm->GetTransform().LocalPosition();
+        twins.world.Frames(3);
+        EXPECT_EQ(twins.culled.arm->GetTransform().LocalPosition() != before, row.posed);
+    }
+}
 
 // Sampling works the per-pair part of the blend out once per clip: every sample must still be
 // glm::slerp's, bit for bit, or figures would drift from the runs recorded before.
