@@ -15,10 +15,11 @@ namespace {
 constexpr double kBlendTimeTolerance = 1e-5;
 }
 
-VirtualCamera* CameraBrain::ChooseLive(const std::vector<VirtualCamera*>& cameras) {
+VirtualCamera* CameraBrain::ChooseLive() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : cameras) {
-        if (!camera->Enabled()) continue;
+    for (const Handle<VirtualCamera>& kept : m_cameras) {
+        VirtualCamera* camera = kept.Get();
+        if (!camera || !camera->Enabled()) continue;
         if (!best || camera->m_Priority > best->m_Priority ||
             (camera->m_Priority == best->m_Priority && camera->ActivationOrder() > best->ActivationOrder()))
             best = camera;
@@ -45,11 +46,16 @@ void CameraBrain::OnAfterFrame() {
     const Time& time = GetWorld().GetTime();
     const float deltaTime = m_IgnoreTimeScale ? time.UnscaledDelta() : time.Delta();
 
-    const std::vector<VirtualCamera*> cameras = GetSceneObject().GetWorld().FindAll<VirtualCamera>();
-    for (VirtualCamera* camera : cameras)
-        if (camera->Enabled()) camera->Follow(deltaTime);
+    if (m_camerasFound != VirtualCamera::SwitchCount()) {
+        m_camerasFound = VirtualCamera::SwitchCount();
+        m_cameras.clear();
+        for (VirtualCamera* camera : GetWorld().FindAll<VirtualCamera>())
+            if (camera->Enabled()) m_cameras.emplace_back(camera);
+    }
+    for (const Handle<VirtualCamera>& kept : m_cameras)
+        if (VirtualCamera* camera = kept.Get(); camera && camera->Enabled()) camera->Follow(deltaTime);
 
-    VirtualCamera* chosen = ChooseLive(cameras);
+    VirtualCamera* chosen = ChooseLive();
     if (!chosen) return;  // nothing to show: keep the last picture
     if (chosen != m_live.Get())
         BeginBlend(*chosen);  // the switch frame shows the blend's start

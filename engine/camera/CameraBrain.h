@@ -33,9 +33,13 @@ public:
     BOOST_DESCRIBE_CLASS(CameraBrain, (), (m_DefaultBlend, m_BlendEase, m_IgnoreTimeScale), (), ())
 
 private:
-    static VirtualCamera* ChooseLive(const std::vector<VirtualCamera*>& cameras);
+    VirtualCamera* ChooseLive() const;
     void BeginBlend(VirtualCamera& next);
 
+    // The enabled virtual cameras in the world's order, looked for again only once one was
+    // switched on or off.
+    std::vector<Handle<VirtualCamera>> m_cameras;
+    std::uint64_t m_camerasFound = ~std::uint64_t{0};
     Handle<VirtualCamera> m_live;
     bool m_hasOutput = false;
     CameraPose m_output;

@@ -11,6 +11,7 @@ namespace Engine {
 
 namespace {
 std::uint64_t g_lastActivation = 0;
+std::uint64_t g_switches = 0;
 
 // Share of the remaining lag that is closed in `deltaTime` with a damping of `seconds`.
 float Closed(float seconds, float deltaTime) {
@@ -22,7 +23,12 @@ float Closed(float seconds, float deltaTime) {
 void VirtualCamera::OnEnabled() {
     m_activationOrder = ++g_lastActivation;
     m_placed = false;
+    ++g_switches;
 }
+
+void VirtualCamera::OnDisabled() { ++g_switches; }
+
+std::uint64_t VirtualCamera::SwitchCount() { return g_switches; }
 
 void VirtualCamera::Follow(float deltaTime) {
     Transform& self = GetTransform();

@@ -41,6 +41,10 @@ public:
     CameraPose Pose() const;
 
     void OnEnabled() override;
+    void OnDisabled() override;
+    // Counts virtual cameras switched on and off (their objects shown, hidden and destroyed
+    // included): a brain that kept the cameras it found knows when to look for them again.
+    static std::uint64_t SwitchCount();
 
     BOOST_DESCRIBE_CLASS(VirtualCamera, (),
                          (m_Priority, m_Follow, m_FollowOffset, m_FollowSpace, m_Damping, m_LookAt,

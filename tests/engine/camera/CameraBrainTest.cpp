@@ -57,6 +57,65 @@ TEST(CameraBrain, ShowsTheHighestPriorityWithTheLatestEnabledWinningTies) {
     }
 }
 
+// The brain keeps the cameras it found: one that comes or goes after its first frames must count
+// from the next frame.
+TEST(CameraBrain, CamerasComingAndGoingAfterTheFirstFramesCountAtOnce) {
+    struct Change {
+        const char* name;
+        // Returns the camera that should be live after it.
+        VirtualCamera* (*apply)(Testing::TestWorld& world, VirtualCamera& low, VirtualCamera& high);
+    };
+    const Change changes[] = {
+        {"a higher one made",
+         [](Testing::TestWorld& w, VirtualCamera&, VirtualCamera&) {
+             VirtualCamera& later = w.Create("later").AddComponent<VirtualCamera>();
+             later.m_Priority = 9;
+             return &later;
+         }},
+        {"the higher one switched on", [](Testing::TestWorld&, VirtualCamera&, VirtualCamera& high) {
+             high.SetEnabled(true);
+             return &high;
+         }},
+        {"the higher one's object hidden, then shown with it switched on",
+         [](Testing::TestWorld& w, VirtualCamera&, VirtualCamera& high) {
+             high.GetSceneObject().SetActive(false);
+             w.Frames(1);
+             high.SetEnabled(true);
+             high.GetSceneObject().SetActive(true);
+             return &high;
+         }},
+        {"the higher one switched on, then off a frame later",
+         [](Testing::TestWorld& w, VirtualCamera& low, VirtualCamera& high) {
+             high.SetEnabled(true);
+             w.Frames(1);
+             high.SetEnabled(false);
+             return &low;
+         }},
+        {"the higher one switched on, then destroyed a frame later",
+         [](Testing::TestWorld& w, VirtualCamera& low, VirtualCamera& high) {
+             high.SetEnabled(true);
+             w.Frames(1);
+             w.World().Destroy(high.GetSceneObject());
+             return &low;
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Testing::TestWorld local;
+        CameraBrain& localBrain = local.Create("brain").AddComponent<CameraBrain>();
+        VirtualCamera& low = local.Create("low").AddComponent<VirtualCamera>();
+        low.m_Priority = 1;
+        VirtualCamera& high = local.Create("high").AddComponent<VirtualCamera>();
+        high.m_Priority = 5;
+        high.SetEnabled(false);
+        local.Frames(2);
+        ASSERT_EQ(localBrain.LiveCamera(), &low);
+        VirtualCamera* expected = change.apply(local, low, high);
+        local.Frames(2);
+        EXPECT_EQ(localBrain.LiveCamera(), expected);
+    }
+}
+
 TEST_F(CameraBrainTest, ReenablingACameraMakesItTheLatestAmongEquals) {
     VirtualCamera& a = AddCamera("a", {0, 0, 0}, 1);
     VirtualCamera& b = AddCamera("b", {1, 0, 0}, 1);
