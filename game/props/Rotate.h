@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/object/Component.h"
 #include "engine/reflect/FieldNote.h"
@@ -18,4 +19,10 @@ public:
     void OnFrame() override;
 
     BOOST_DESCRIBE_CLASS(Rotate, (Engine::Component), (speed, eulerAngles), (), ())
+
+private:
+    // Frames mostly last the same: the turn's rotation is worked out again only when the turn
+    // changes (its sines and cosines cost more than the rest of the frame's turn).
+    glm::vec3 m_turn{0.0f};
+    glm::quat m_turnRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };

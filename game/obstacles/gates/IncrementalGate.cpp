@@ -70,7 +70,11 @@ std::string IncrementalGate::GetOperation() {
 }
 
 void IncrementalGate::SetFrameMaterial(const Engine::Handle<Engine::Material>& material) {
-    if (m_Renderer) m_Renderer->SetSharedMaterial(material.Get());
+    if (!m_Renderer) return;
+    // Asked every frame, it changes only when the gate's sign does.
+    Engine::Material* wanted = material.Get();
+    if (!m_Renderer->SharedMaterials().empty() && m_Renderer->SharedMaterial() == wanted) return;
+    m_Renderer->SetSharedMaterial(wanted);
 }
 
 void IncrementalGate::OnInteraction(Engine::Collider& _collider) {
