@@ -84,6 +84,13 @@ public:
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        FindAll(out, includeInactive);
+        return out;
+    }
+    // As above, into `out` (emptied first): a caller that asks every frame keeps its room.
+    template <class T>
+    void FindAll(std::vector<T*>& out, bool includeInactive = false) const {
         const FindKey key{ComponentKind::SlotOf<T>(), includeInactive};
         auto cached = m_finds.find(key);
         if (cached == m_finds.end()) {
@@ -95,10 +102,9 @@ public:
             }
             cached = m_finds.emplace(key, std::move(found)).first;
         }
-        std::vector<T*> out;
+        out.clear();
         out.reserve(cached->second.size());
         for (void* found : cached->second) out.push_back(static_cast<T*>(found));
-        return out;
     }
     SceneObject* FindByName(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;

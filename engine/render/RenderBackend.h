@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/handle/Handle.h"
+
 namespace Engine {
 
 class World;
@@ -19,6 +23,11 @@ protected:
     virtual void BeginFrame(World&) {}
     virtual void DrawCamera(World& world, Camera& camera) = 0;
     virtual void EndFrame(World&) {}
+
+private:
+    // The frame's cameras, kept from frame to frame for their room.
+    std::vector<Camera*> m_found;
+    std::vector<Handle<Camera>> m_cameras;
 };
 
 }  // namespace Engine

@@ -22,7 +22,14 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineId RoutineScheduler::Start(RoutineOwner& owner, std::shared_ptr<LifeToken> life, Routine routine) {
     if (!routine.Valid()) return 0;
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (m_spareTasks.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(m_spareTasks.back());
+        m_spareTasks.pop_back();
+        *task = RoutineTask{};
+    }
     task->id = m_nextId++;
     task->ownerLife = std::move(life);
     task->ownerRaw = &owner;
@@ -144,7 +151,17 @@ void RoutineScheduler::ResumeEndOfFrameWaits() {
 
 void RoutineScheduler::Compact() {
     if (!m_needsCompact) return;
-    std::erase_if(m_tasks, [](const auto& task) { return !task->root; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_tasks.size(); ++i) {
+        if (m_tasks[i]->root) {
+            if (kept != i) m_tasks[kept] = std::move(m_tasks[i]);
+            ++kept;
+            continue;
+        }
+        m_tasks[i]->ownerLife.reset();  // a finished task holds nothing of its owner
+        m_spareTasks.push_back(std::move(m_tasks[i]));
+    }
+    m_tasks.resize(kept);
     m_needsCompact = false;
 }
 

@@ -64,6 +64,9 @@ private:
 
     const Time& m_time;
     std::vector<std::unique_ptr<RoutineTask>> m_tasks;
+    // Finished tasks kept for the next starts: routines come and go all the time (a feedback's
+    // steps, a delayed call), and each would otherwise cost an allocation.
+    std::vector<std::unique_ptr<RoutineTask>> m_spareTasks;
     RoutineId m_nextId = 1;
     std::uint64_t m_pass = 1;
     bool m_needsCompact = false;

@@ -59,10 +59,13 @@ TEST(Camera, ListenersFrameEachCameraInDepthOrder) {
     auto& off = world.Create("Disabled Camera");
     off.AddComponent<Camera>().SetEnabled(false);
     off.AddComponent<FogWatcher>(seen);
+    auto& overlay = world.Create("Overlay Camera");  // as deep as the UI's, made after it
+    overlay.AddComponent<Camera>().m_Depth = 1.0f;
+    overlay.AddComponent<FogWatcher>(seen);
 
     world.Frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"Main Camera with fog", "before UI Camera", "UI Camera without fog",
-                                              "after UI Camera"}));
+                                              "after UI Camera", "Overlay Camera with fog"}));
     EXPECT_TRUE(world.Runtime().GetRenderSettings().m_Fog) << "the scene's fog is back after the camera";
 }
 

@@ -12,6 +12,14 @@ using namespace Engine;
 
 struct Host : Component {};
 
+// Counts the frames it runs in, from its start on.
+Routine CountEveryFrame(int& n) {
+    for (;;) {
+        ++n;
+        co_await NextFrame{};
+    }
+}
+
 class RoutineTest : public ::testing::Test {
 public:
     Testing::TestWorld world;  // fixed frames of 0.02 s
@@ -198,19 +206,34 @@ TEST(RoutineOwnership, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyedAndNev
 
 TEST_F(RoutineTest, StopRoutineEndsOnlyThatOne) {
     int a = 0, b = 0;
-    auto loop = [](int& n) -> Routine {
-        for (;;) {
-            ++n;
-            co_await NextFrame{};
-        }
-    };
-    RoutineId first = host.StartRoutine(loop(a));
-    host.StartRoutine(loop(b));
+    RoutineId first = host.StartRoutine(CountEveryFrame(a));
+    host.StartRoutine(CountEveryFrame(b));
     world.Frames(1);
     host.StopRoutine(first);
     world.Frames(2);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 4);
+}
+
+// Finished routines leave their room to later ones: a later routine runs as new, whoever owns
+// it, and nothing done to the ended one (its owner going, its old id stopped) reaches it.
+TEST_F(RoutineTest, ARoutineStartedAfterOthersEndedRunsAsNew) {
+    int a = 0, b = 0;
+    const RoutineId first = host.StartRoutine(CountEveryFrame(a));
+    world.Frames(1);
+    host.StopRoutine(first);
+    world.Frames(1);
+    Host& other = world.Create("other").AddComponent<Host>();
+    const RoutineId second = other.StartRoutine(CountEveryFrame(b));
+    EXPECT_NE(second, first);
+    world.Frames(2);
+    EXPECT_EQ(b, 3);
+    host.StopRoutine(first);
+    host.GetSceneObject().SetActive(false);
+    world.Frames(1);
+    EXPECT_EQ(b, 4);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(world.Runtime().GetRoutines().LiveCount(), 1u);
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfOrDeactivateItsOwnObject) {
