@@ -121,8 +121,10 @@ void Input::Poll(double realTime) {
 
 void Input::Dispatch(bool wasTouched) {
     // Listeners may push events or subscribe others; they never see the lists change under them.
-    const std::vector<Finger> fingers = m_fingers;
-    const std::vector<Finger> touching = m_touching;
+    m_toldFingers = m_fingers;
+    m_toldTouching = m_touching;
+    const std::vector<Finger>& fingers = m_toldFingers;
+    const std::vector<Finger>& touching = m_toldTouching;
     const auto isDown = [](const Finger& f) { return f.down; };
     const bool anyDown = std::any_of(fingers.begin(), fingers.end(), isDown);
 

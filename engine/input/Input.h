@@ -75,6 +75,8 @@ private:
     std::vector<InputEvent> m_events;  // reused every frame
     std::vector<Finger> m_fingers;     // touching, and those lifted this frame
     std::vector<Finger> m_touching;
+    // The copies Dispatch tells from, kept for their room from frame to frame.
+    std::vector<Finger> m_toldFingers, m_toldTouching;
     std::set<Key> m_keysDown, m_keysHeld, m_keysUp;
     int m_screenWidth = kDefaultScreenWidth;
     int m_screenHeight = kDefaultScreenHeight;

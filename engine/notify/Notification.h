@@ -34,9 +34,25 @@ public:
 
     void Raise(Args... args) const {
         if (m_listeners.empty()) return;
-        const auto snapshot = m_listeners;
-        for (const auto& entry : snapshot)
-            if (IsSubscribed(entry.id)) entry.listener(args...);
+        if (m_raising) {  // told again from a listener: that raise needs a copy of its own
+            const auto snapshot = m_listeners;
+            Tell(snapshot, args...);
+            return;
+        }
+        // The outermost raise tells from a kept copy, so that one every frame allocates nothing
+        // for the list; the copy lets go of the listeners afterwards.
+        struct Outermost {
+            const Notification& self;
+            explicit Outermost(const Notification& notification) : self(notification) {
+                self.m_raising = true;
+                self.m_snapshot = self.m_listeners;
+            }
+            ~Outermost() {
+                self.m_snapshot.clear();
+                self.m_raising = false;
+            }
+        } outermost(*this);
+        Tell(m_snapshot, args...);
     }
 
 private:
@@ -44,12 +60,18 @@ private:
         ListenerId id;
         Listener listener;
     };
+    void Tell(const std::vector<Entry>& told, Args... args) const {
+        for (const auto& entry : told)
+            if (IsSubscribed(entry.id)) entry.listener(args...);
+    }
     bool IsSubscribed(ListenerId id) const {
         for (const auto& entry : m_listeners)
             if (entry.id == id) return true;
         return false;
     }
     std::vector<Entry> m_listeners;
+    mutable std::vector<Entry> m_snapshot;  // the outermost raise's copy, empty between raises
+    mutable bool m_raising = false;
     ListenerId m_nextId = 1;
 };
 

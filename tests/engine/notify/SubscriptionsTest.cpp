@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/notify/Notification.h"
 #include "engine/object/World.h"
@@ -93,6 +96,39 @@ TEST_F(SubscriptionsTest, ADestroyedSourceIsNotReachedWhenTheListenerIsDisabled)
     ear->SetEnabled(false);
     lasting.Raise(1);
     EXPECT_EQ(ear->heard, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Those told are the listeners subscribed when a raise began, minus those unsubscribed since,
+// however the listeners change the list meanwhile, and a raise from within a raise tells the
+// list as it then stands; once a raise is over nothing of the listeners is held on to.
+TEST(NotificationRaise, TellsThoseSubscribedAtItsStartMinusThoseGoneAndHoldsNothingAfter) {
+    Engine::Notification<int> notification;
+    std::vector<std::string> told;
+    Engine::Notification<int>::ListenerId first = 0, second = 0, late = 0;
+    const auto captured = std::make_shared<int>(0);
+    first = notification.Subscribe([&](int n) {
+        told.push_back("first " + std::to_string(n));
+        if (n == 1) {
+            notification.Unsubscribe(first);
+            notification.Unsubscribe(second);
+            late = notification.Subscribe([&](int m) { told.push_back("late " + std::to_string(m)); });
+            notification.Raise(2);
+        }
+    });
+    second = notification.Subscribe([&, captured](int n) { told.push_back("second " + std::to_string(n)); });
+    notification.Subscribe([&](int n) { told.push_back("third " + std::to_string(n)); });
+
+    notification.Raise(1);
+    EXPECT_EQ(told, (std::vector<std::string>{"first 1", "third 2", "late 2", "third 1"}));
+    EXPECT_EQ(captured.use_count(), 1) << "the unsubscribed listener is let go of";
+    told.clear();
+    notification.Raise(3);
+    EXPECT_EQ(told, (std::vector<std::string>{"third 3", "late 3"}));
+    notification.Unsubscribe(late);
 }
 
 }  // namespace
