@@ -22,11 +22,12 @@ void ColorFlashFeedback::OnDisable() { Restore(); }
 void ColorFlashFeedback::Begin(Transform& target) {
     Restore();
     for (Renderer* renderer : target.Owner().GetComponentsInChildren<Renderer>()) {
-        Flashed entry{Handle<Renderer>(renderer), {}, Color::White()};
+        Flashed entry{Handle<Renderer>(renderer), {}, Color::White(), {}};
         renderer->GetPropertyBlock(entry.before);
         entry.own = renderer->ShownProperties(0).HasColor(Material::kMainColor)
                         ? renderer->ShownProperties(0).GetColor(Material::kMainColor)
                         : Color::White();
+        entry.shown = entry.before;
         m_flashed.push_back(std::move(entry));
     }
 }
@@ -34,12 +35,11 @@ void ColorFlashFeedback::Begin(Transform& target) {
 void ColorFlashFeedback::Apply(Transform&, float progress) {
     if (progress >= 1.0f) return Restore();
     const float fade = std::min(progress * 2.0f, 1.0f);
-    for (const Flashed& entry : m_flashed) {
+    for (Flashed& entry : m_flashed) {
         Renderer* renderer = entry.renderer.Get();
         if (!renderer) continue;
-        MaterialPropertyBlock block = entry.before;
-        block.SetColor(Material::kMainColor, Lerp(m_Color, entry.own, fade));
-        renderer->SetPropertyBlock(block);
+        entry.shown.SetColor(Material::kMainColor, Lerp(m_Color, entry.own, fade));
+        renderer->SetPropertyBlock(entry.shown);
     }
 }
 

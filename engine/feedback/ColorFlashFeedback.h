@@ -38,6 +38,8 @@ private:
         Handle<Renderer> renderer;
         MaterialPropertyBlock before;  // the block the flash found
         Color own;                     // the colour it fades back to
+        MaterialPropertyBlock shown;   // before, with the flash's colour: kept, so a frame of
+                                       // the flash copies into the renderer's room, no more
     };
     void Restore();
 
