@@ -1,9 +1,62 @@
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
+
 #include "engine/platform/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace Engine {
+
+namespace {
+
+// Freed frames by size, in steps of 64 bytes, each list threaded through the frames themselves.
+// Plain data, so that it outlives every routine however late one is destroyed at exit; a thread
+// keeps its own. The sanitizer builds go straight to the heap, where a frame used after its end
+// is caught.
+struct FreeFrame {
+    FreeFrame* next;
+};
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 16;      // frames up to 960 bytes are kept
+constexpr std::uint32_t kFramesKeptAClass = 64;
+struct FramePool {
+    FreeFrame* first[kFrameClasses];
+    std::uint32_t count[kFrameClasses];
+};
+thread_local FramePool t_framePool{};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t sizeClass = FrameClass(size);
+    if (!kPoolFrames || sizeClass >= kFrameClasses) return ::operator new(size);
+    FreeFrame*& first = t_framePool.first[sizeClass];
+    if (!first) return ::operator new(sizeClass * kFrameStep);
+    FreeFrame* frame = first;
+    first = frame->next;
+    --t_framePool.count[sizeClass];
+    return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = FrameClass(size);
+    if (!kPoolFrames || sizeClass >= kFrameClasses || t_framePool.count[sizeClass] >= kFramesKeptAClass) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* freed = static_cast<FreeFrame*>(frame);
+    freed->next = t_framePool.first[sizeClass];
+    t_framePool.first[sizeClass] = freed;
+    ++t_framePool.count[sizeClass];
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
     // A nested routine hands control back to its caller; a root routine stops here and the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,30 @@ TEST_F(RoutineTest, ARoutineStartedAfterOthersEndedRunsAsNew) {
     EXPECT_EQ(b, 4);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(world.Runtime().GetRoutines().LiveCount(), 1u);
+}
+
+// Frames of ended routines serve later ones: routines of many frame sizes, started and ended
+// over and over side by side, each keep what they hold across their waits.
+TEST_F(RoutineTest, RoutinesOfManySizesStartedAndEndedTogetherKeepWhatTheyHold) {
+    int broken = 0;
+    const auto holding = [&broken]<std::size_t Count>(int seed) -> Routine {
+        std::array<int, Count> held{};
+        for (std::size_t i = 0; i < Count; ++i) held[i] = seed + static_cast<int>(i);
+        for (int wait = 0; wait < 1 + seed % 3; ++wait) co_await NextFrame{};
+        for (std::size_t i = 0; i < Count; ++i) broken += held[i] != seed + static_cast<int>(i);
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (int n = 0; n < 8; ++n) {
+            const int seed = round * 100 + n;
+            host.StartRoutine(holding.template operator()<8>(seed));
+            host.StartRoutine(holding.template operator()<40>(seed));
+            host.StartRoutine(holding.template operator()<200>(seed));
+        }
+        world.Frames(1);
+    }
+    world.Frames(4);
+    EXPECT_EQ(broken, 0);
+    EXPECT_EQ(world.Runtime().GetRoutines().LiveCount(), 0u);
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfOrDeactivateItsOwnObject) {
