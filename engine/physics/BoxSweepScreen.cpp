@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BulletMath.h"
+
 namespace Engine {
 
 namespace {
-
-// Bullet's cast counts a gap this small as a touch (m).
-constexpr btScalar kContactTolerance = 0.001f;
 
 btScalar Smallest(const btVector3& v) { return std::min({v.x(), v.y(), v.z()}); }
 
@@ -90,7 +89,7 @@ bool BoxSweepScreen::MayTouch(const btBoxShape& cast, const btTransform& from, c
     const btVector3 a = cast.getHalfExtentsWithMargin(), b = box.getHalfExtentsWithMargin();
     // The tolerance, and room for the rounding of poses far from the origin.
     const btScalar far = std::max(Largest(from.getOrigin()), Largest(pose.getOrigin()));
-    const btScalar pad = 2.0f * kContactTolerance + 1e-5f * (far + way.length() + a.length() + b.length());
+    const btScalar pad = 2.0f * kCastContactTolerance + 1e-5f * (far + way.length() + a.length() + b.length());
     return !ApartAllAlong(a, from, way, b, pose, pad);
 }
 

@@ -1,11 +1,12 @@
 #include "engine/physics/SphereSweep.h"
 
+#include "engine/physics/BulletMath.h"
+
 namespace Engine {
 
 namespace {
 
-// Bullet's convex cast stops once the gap is this small (m), and gives up after this many steps.
-constexpr btScalar kContactTolerance = 0.001f;
+// Bullet's convex cast gives up after this many steps.
 constexpr int kMaxSteps = 64;
 
 // The gap between the sphere about `centre` and the shape, its normal (from the shape towards the
@@ -60,9 +61,9 @@ bool SphereSweep::Against(const btCollisionShape& shape, const btTransform& pose
                           btConvexCast::CastResult& result) const {
     Gap gap = Measure(shape, pose, m_from, m_radius);
     // Touching at the start: Bullet's cast reports it at fraction 0, which no query keeps.
-    if (gap.distance <= kContactTolerance) return false;
+    if (gap.distance <= kCastContactTolerance) return false;
     btScalar fraction = 0.0f;
-    for (int step = 0; gap.distance > kContactTolerance; ++step) {
+    for (int step = 0; gap.distance > kCastContactTolerance; ++step) {
         const btScalar approach = -m_way.dot(gap.normal);
         if (approach <= SIMD_EPSILON || step == kMaxSteps) return false;
         const btScalar next = fraction + gap.distance / approach;
